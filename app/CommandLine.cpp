@@ -1,0 +1,117 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+#include <fmt/format.h>
+
+namespace {
+
+const std::map<std::string, int, std::less<>>& LogLevelNames() {
+  static const std::map<std::string, int, std::less<>> names{
+      {"none", -1}, {"events", 0}, {"unimportant", 1}, {"important", 2}, {"veryImportant", 3}};
+  return names;
+}
+
+template <class Int>
+Int ParseInteger(const std::string& option, const std::string& text, Int min) {
+  Int value{};
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || value < min) {
+    throw UsageError(fmt::format("{0} expects a whole number of at least {1}, got \"{2}\"", option, min, text));
+  }
+  return value;
+}
+
+int ParseLogLevel(const std::string& text) {
+  if (auto it = LogLevelNames().find(text); it != LogLevelNames().end()) return it->second;
+  for (const auto& [name, value] : LogLevelNames()) {
+    if (text == std::to_string(value)) return value;
+  }
+  throw UsageError("--log-level expects none, events, unimportant, important or veryImportant, got \"" + text + "\"");
+}
+
+// Walks the arguments after the command word, handing each option its value.
+class OptionReader {
+ public:
+  OptionReader(const std::vector<std::string>& args, std::size_t first) : args_(args), next_(first) {}
+  bool Done() const { return next_ >= args_.size(); }
+  const std::string& Take() { return args_[next_++]; }
+  const std::string& ValueOf(const std::string& option) {
+    if (Done()) throw UsageError(option + " needs a value");
+    return Take();
+  }
+
+ private:
+  const std::vector<std::string>& args_;
+  std::size_t next_;
+};
+
+HeadlessOptions ParseHeadless(OptionReader& reader) {
+  HeadlessOptions options;
+  const std::map<std::string, std::function<void(const std::string&)>, std::less<>> setters{
+      {"--script", [&](const std::string& v) { options.scriptPath = v; }},
+      {"--frames", [&](const std::string& v) { options.frames = ParseInteger<int>("--frames", v, 0); }},
+      {"--trace", [&](const std::string& v) { options.tracePath = v; }},
+      {"--state", [&](const std::string& v) { options.statePath = v; }},
+      {"--seed", [&](const std::string& v) { options.seed = ParseInteger<std::uint64_t>("--seed", v, 0); }},
+      {"--data-dir", [&](const std::string& v) { options.dataDir = v; }},
+      {"--config", [&](const std::string& v) { options.configPath = v; }},
+      {"--log-level", [&](const std::string& v) { options.logLevel = ParseLogLevel(v); }},
+  };
+  while (!reader.Done()) {
+    const std::string& option = reader.Take();
+    auto it = setters.find(option);
+    if (it == setters.end()) throw UsageError("unknown option for headless: " + option);
+    it->second(reader.ValueOf(option));
+  }
+  return options;
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+  CommandLine line;
+  if (args.empty()) return line;
+  const std::string& word = args[0];
+  OptionReader reader(args, 1);
+  if (word == "--help" || word == "-h" || word == "help") {
+    line.command = Command::Help;
+  } else if (word == "play") {
+    line.command = Command::Play;
+    if (!reader.Done()) throw UsageError("unknown option for play: " + reader.Take());
+  } else if (word == "headless") {
+    line.command = Command::Headless;
+    line.headless = ParseHeadless(reader);
+  } else if (word.starts_with("-")) {
+    throw UsageError("unknown option: " + word);
+  } else {
+    throw UsageError("unknown command: " + word);
+  }
+  return line;
+}
+
+std::string CommandLine::HelpText() {
+  return R"(usage: dicehop [command] [options]
+
+commands:
+  play                 open the game in a window (the default)
+  headless             run the game without a window at 1/30 s a frame
+  --help               show this text
+
+headless options:
+  --script FILE        run the script's commands ("-" reads standard input line by line)
+  --frames N           frames to run when there is no script (default 300)
+  --trace FILE         write every emitted event as one JSON object a line
+  --state FILE         write a snapshot for every "state" command ("-" is standard output)
+  --seed N             seed the game's random source
+  --data-dir DIR       folder of saved data (default: the per-user data folder)
+  --config FILE        configuration document to use instead of the built-in one
+  --log-level L        none, events, unimportant, important or veryImportant
+
+script commands (one a line, # starts a comment):
+  frames N | wait SECONDS | tap left | tap right | tap X Y | press NAME
+  swipe NAME left|right | emit Group.Value [PAYLOAD] | pause | resume | state | quit
+)";
+}

@@ -1,0 +1,36 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/headless/HeadlessRunner.h"
+
+namespace {
+
+int Play() {
+  std::cerr << "dicehop: this build has no window; run \"dicehop headless\" to play without one\n";
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  CommandLine line;
+  try {
+    line = CommandLine::Parse(args);
+  } catch (const UsageError& error) {
+    std::cerr << "dicehop: " << error.what() << "\nrun \"dicehop --help\" for the commands and options\n";
+    return 2;
+  }
+  switch (line.command) {
+    case CommandLine::Command::Help:
+      std::cout << CommandLine::HelpText();
+      return 0;
+    case CommandLine::Command::Play:
+      return Play();
+    case CommandLine::Command::Headless:
+      return HeadlessRunner(line.headless, std::cin, std::cout, std::cerr).Run();
+  }
+  return 0;
+}

@@ -1,0 +1,5 @@
+#include "assets/MainScene.h"
+
+#include "engine/scene/Scene.h"
+
+void BuildMainScene(engine::Scene& /*scene*/) {}

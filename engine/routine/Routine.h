@@ -1,0 +1,82 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+namespace engine {
+
+class RoutineScheduler;
+
+// A timed routine: a coroutine that waits in game time. Write it as a function returning
+// Routine and start it with Component::StartRoutine.
+class [[nodiscard]] Routine {
+ public:
+  struct promise_type {
+    RoutineScheduler* scheduler = nullptr;
+    std::uint32_t slot = 0;
+    std::exception_ptr error;
+
+    Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { error = std::current_exception(); }
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Routine& operator=(Routine&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+  }
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine() { Reset(); }
+
+  Handle Release() { return std::exchange(handle_, {}); }
+
+ private:
+  explicit Routine(Handle handle) : handle_(handle) {}
+  void Reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+  Handle handle_;
+};
+
+// Identifies a started routine; stays safe to use after the routine has ended.
+struct RoutineHandle {
+  std::uint32_t slot = 0;
+  std::uint32_t generation = 0;  // 0 never names a live routine
+  explicit operator bool() const { return generation != 0; }
+  friend bool operator==(RoutineHandle, RoutineHandle) = default;
+};
+
+// co_await WaitForSeconds{s}: resume in the first frame whose game time is at least s later.
+struct WaitForSeconds {
+  float seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle handle) const;
+  void await_resume() const noexcept {}
+};
+
+// co_await NextFrame{}: resume in the next frame, after the per-frame updates.
+struct NextFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle handle) const;
+  void await_resume() const noexcept {}
+};
+
+// co_await EndOfFrame{}: resume at the end of this frame, after every other routine.
+struct EndOfFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle handle) const;
+  void await_resume() const noexcept {}
+};
+
+}  // namespace engine

@@ -1,0 +1,310 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/core/Console.h"
+#include "engine/resources/Template.h"
+
+namespace engine {
+
+namespace {
+
+template <class Fn>
+void ForEachInSubtree(GameObject& object, Fn&& fn) {
+  fn(object);
+  for (std::size_t i = 0; i < object.childCount(); ++i) ForEachInSubtree(*object.child(i), fn);
+}
+
+// Components whose activity follows the root's: the root's own (whatever its own flag, which
+// is the one that just changed) and those of descendants not switched off themselves.
+void CollectFollowers(GameObject& object, std::vector<Component*>& out) {
+  for (const auto& c : object.components()) out.push_back(c.get());
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    if (object.child(i)->activeSelf()) CollectFollowers(*object.child(i), out);
+  }
+}
+
+}  // namespace
+
+Scene::Scene(Platform* platform) : platform_(platform) {}
+
+Scene::~Scene() {
+  for (auto& root : roots_) Destroy(root.get());
+  DestroyMarked();
+}
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& ref = *object;
+  ref.parent_ = parent;
+  ref.destroyed_ = parent && parent->destroyed_;  // made under a dying object: it goes too
+  SiblingsOf(parent).push_back(std::move(object));
+  return ref;
+}
+
+GameObject* Scene::Instantiate(const Template& source, GameObject* parent) {
+  ++buildDepth_;
+  GameObject& root = CreateObject(source.name, parent);
+  try {
+    if (source.build) source.build(root);
+  } catch (...) {
+    --buildDepth_;
+    throw;
+  }
+  if (--buildDepth_ == 0) AwakenPending();
+  return &root;
+}
+
+GameObject* Scene::Instantiate(std::string_view path, GameObject* parent) {
+  const Template* source = resources_.FindTemplate(path);
+  if (!source) {
+    Console::Error("no template at resource path \"" + std::string(path) + "\"");
+    return nullptr;
+  }
+  return Instantiate(*source, parent);
+}
+
+std::vector<std::unique_ptr<GameObject>>& Scene::SiblingsOf(GameObject* parent) {
+  return parent ? parent->children_ : roots_;
+}
+
+std::unique_ptr<GameObject> Scene::TakeOut(GameObject& object) {
+  auto& siblings = SiblingsOf(object.parent_);
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == &object; });
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  siblings.erase(it);
+  return owned;
+}
+
+void Scene::Register(Component& component) {
+  components_.push_back(&component);
+  pendingStart_.push_back(&component);
+  if (buildDepth_ > 0) {
+    pendingAwake_.push_back(&component);
+  } else if (component.gameObject().activeInHierarchy()) {
+    Awaken(component);
+  }
+}
+
+void Scene::Awaken(Component& component) {
+  component.awake_ = true;
+  component.Awake();
+  if (component.enabled_ && component.gameObject().activeInHierarchy() && !component.gameObject().IsDestroyed()) {
+    Enable(component);
+  }
+}
+
+// Callbacks may switch things on and off from inside other callbacks; these keep OnEnable
+// and OnDisable strictly paired.
+void Scene::Enable(Component& component) {
+  if (component.live_) return;
+  component.live_ = true;
+  component.OnEnable();
+}
+
+void Scene::Disable(Component& component) {
+  if (!component.live_) return;
+  component.live_ = false;
+  component.OnDisable();
+}
+
+void Scene::AwakenPending() {
+  std::vector<Component*> batch;
+  batch.swap(pendingAwake_);
+  for (Component* c : batch) {
+    if (!c->awake_ && !c->gameObject().IsDestroyed() && c->gameObject().activeInHierarchy()) Awaken(*c);
+  }
+}
+
+void Scene::OnActivationChanged(GameObject& object, bool nowActive) {
+  std::vector<Component*> affected;
+  CollectFollowers(object, affected);
+  for (Component* c : affected) {
+    GameObject& owner = c->gameObject();
+    // A callback earlier in the list may have changed the tree again.
+    if (owner.IsDestroyed() || owner.activeInHierarchy() != nowActive) continue;
+    if (nowActive) {
+      if (!c->awake_) {
+        if (buildDepth_ == 0) {
+          Awaken(*c);
+        } else {
+          pendingAwake_.push_back(c);  // wakes with the template being built
+        }
+      } else if (c->enabled_) {
+        Enable(*c);
+      }
+    } else {
+      routines_.StopAll(c);
+      Disable(*c);
+    }
+  }
+}
+
+void Scene::SetComponentEnabled(Component& component, bool enabled) {
+  component.enabled_ = enabled;
+  if (!component.awake_ || component.gameObject().IsDestroyed() || !component.gameObject().activeInHierarchy()) return;
+  if (enabled) {
+    Enable(component);
+  } else {
+    Disable(component);
+  }
+}
+
+void Scene::Destroy(GameObject* object) {
+  if (!object || object->IsDestroyed()) return;
+  MarkDestroyed(*object);
+  destroyQueue_.push_back(object);
+}
+
+void Scene::OnReparented(GameObject& object) {
+  // A dying object keeps dying wherever it moves; a live one moved under a dying one dies with it.
+  if (object.destroyed_) {
+    destroyQueue_.push_back(&object);
+  } else if (object.parent_ && object.parent_->destroyed_) {
+    MarkDestroyed(object);
+  }
+}
+
+void Scene::MarkDestroyed(GameObject& object) {
+  ForEachInSubtree(object, [&](GameObject& o) {
+    o.destroyed_ = true;
+    for (const auto& c : o.components_) routines_.StopAll(c.get());
+    tweens_.Kill(o.transform());
+  });
+}
+
+void Scene::RunDestroyCallbacks(GameObject& object) {
+  std::vector<Component*> all;
+  ForEachInSubtree(object, [&](GameObject& o) {
+    for (const auto& c : o.components_) {
+      // A dying object moved out of a dying parent by a callback is queued again; once is enough.
+      if (!c->destroyed_) all.push_back(c.get());
+    }
+  });
+  for (Component* c : all) Disable(*c);
+  for (Component* c : all) {
+    c->destroyed_ = true;
+    if (c->awake_) c->OnDestroy();
+    // Routines started from the callbacks die with the object too.
+    routines_.StopAll(c);
+  }
+}
+
+// Each dying object once, in the order queued, leaving out those under a dying ancestor:
+// they go with it.
+std::vector<GameObject*> Scene::TopmostDying(const std::vector<GameObject*>& objects) {
+  std::vector<GameObject*> topmost;
+  for (GameObject* o : objects) {
+    bool underDying = false;
+    for (GameObject* p = o->parent_; p && !underDying; p = p->parent_) underDying = p->destroyed_;
+    if (!underDying && std::find(topmost.begin(), topmost.end(), o) == topmost.end()) topmost.push_back(o);
+  }
+  return topmost;
+}
+
+void Scene::DestroyMarked() {
+  while (!destroyQueue_.empty()) {
+    std::vector<GameObject*> batch = TopmostDying(std::exchange(destroyQueue_, {}));
+    std::vector<GameObject*> doomed;
+    bool settled = false;
+    while (!settled) {
+      for (GameObject* o : batch) RunDestroyCallbacks(*o);
+      // The callbacks may have moved objects into or out of the dying subtrees: settle again
+      // which subtrees go now, and give what was moved in its callbacks too.
+      batch = TopmostDying(batch);
+      doomed.clear();
+      settled = true;
+      for (GameObject* o : batch) {
+        ForEachInSubtree(*o, [&](GameObject& d) {
+          doomed.push_back(&d);
+          for (const auto& c : d.components_) settled = settled && c->destroyed_;
+        });
+      }
+    }
+    std::sort(doomed.begin(), doomed.end());
+    auto isDoomed = [&](GameObject* o) { return std::binary_search(doomed.begin(), doomed.end(), o); };
+    std::erase_if(destroyQueue_, isDoomed);
+    for (GameObject* o : doomed) {
+      // Tweens and routines made on a dying object after Destroy must not outlive it.
+      tweens_.Kill(o->transform());
+      for (const auto& c : o->components_) routines_.StopAll(c.get());
+    }
+    auto ownerDoomed = [&](Component* c) { return isDoomed(&c->gameObject()); };
+    std::erase_if(components_, ownerDoomed);
+    std::erase_if(pendingStart_, ownerDoomed);
+    std::erase_if(pendingAwake_, ownerDoomed);
+    for (GameObject* o : batch) TakeOut(*o);  // the returned owner deletes the subtree here
+  }
+}
+
+void Scene::StartPending() {
+  // Components made by a Start call start in the same step, before anyone's first update.
+  while (!pendingStart_.empty()) {
+    std::vector<Component*> batch;
+    batch.swap(pendingStart_);
+    std::vector<Component*> notReady;
+    for (Component* c : batch) {
+      if (c->gameObject().IsDestroyed()) continue;
+      if (!c->awake_ || !c->isActiveAndEnabled()) {
+        notReady.push_back(c);
+        continue;
+      }
+      c->started_ = true;
+      c->Start();
+    }
+    bool madeMore = !pendingStart_.empty();
+    notReady.insert(notReady.end(), pendingStart_.begin(), pendingStart_.end());
+    pendingStart_ = std::move(notReady);
+    if (!madeMore) break;
+  }
+}
+
+void Scene::UpdateAll() {
+  // Index loop: updates may create components, which wait for their start step.
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->started_ && !c->gameObject().IsDestroyed() && c->isActiveAndEnabled()) c->Update();
+  }
+}
+
+void Scene::Step(float deltaTime) {
+  ++time_.frameCount;
+  time_.deltaTime = deltaTime;
+  time_.time += deltaTime;
+  StartPending();
+  input_.TakeSnapshot();
+  UpdateAll();
+  tweens_.Advance(deltaTime);
+  routines_.ResumeWaiting();
+  routines_.ResumeEndOfFrame();
+  DestroyMarked();
+}
+
+void Scene::ApplicationPause(bool paused) {
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->awake_ && !c->gameObject().IsDestroyed() && c->gameObject().activeInHierarchy()) c->OnApplicationPause(paused);
+  }
+}
+
+void Scene::ApplicationQuit() {
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->awake_ && !c->gameObject().IsDestroyed() && c->gameObject().activeInHierarchy()) c->OnApplicationQuit();
+  }
+}
+
+GameObject* Scene::FindObject(std::string_view name, bool includeInactive) const {
+  GameObject* found = nullptr;
+  for (const auto& root : roots_) {
+    ForEachInSubtree(*root, [&](GameObject& o) {
+      if (!found && o.name() == name && (includeInactive || o.activeInHierarchy())) found = &o;
+    });
+    if (found) break;
+  }
+  return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/messages/Message.h"
+#include "data/ResourceType.h"
+
+// Type is the currency store's ResourceManager::ResourceType.
+class UpdateResource_Message : public Message {
+ public:
+  UpdateResource_Message() = default;
+  UpdateResource_Message(ResourceType type, int count, bool transaction, bool isAdd);
+
+  nlohmann::json ToJson() const override;
+
+  ResourceType Type = ResourceType::MONEY;
+  int Count = 0;
+  bool Transaction = false;
+  bool IsAdd = false;
+};

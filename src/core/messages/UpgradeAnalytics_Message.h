@@ -1,0 +1,17 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/messages/Message.h"
+#include "data/Upgrade.h"
+
+class UpgradeAnalytics_Message : public Message {
+ public:
+  UpgradeAnalytics_Message() = default;
+  UpgradeAnalytics_Message(Upgrade upgradeType, int upgradeValue);
+
+  nlohmann::json ToJson() const override;
+
+  Upgrade UpgradeType = Upgrade::OfflineIncome;
+  int UpgradeValue = 0;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/AchievementType.h"
+
+// One achievement ladder: the score thresholds of its steps, in order.
+struct Achievement {
+  AchievementType Type = AchievementType::CurrentKill;
+  std::vector<int> Levels;
+  std::string Name;
+  std::string Description;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "data/AchievementType.h"
+
+// Met once the ladder of Type has passed its step Level (counted from 0).
+struct CustomizeRequirement {
+  AchievementType Type = AchievementType::CurrentKill;
+  int Level = 0;
+};

@@ -1,0 +1,7 @@
+#include "data/Location.h"
+
+#include "data/HtmlColor.h"
+
+void Location::ApplyFogColorString() {
+  if (const auto color = HtmlColor::Parse(FogColorString)) FogColor = *color;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstdint>
+
+// Currency kinds. The currency store knows it as ResourceManager::ResourceType.
+enum class ResourceType : std::int32_t { MONEY = 0 };
+
+constexpr bool IsDefined(ResourceType type) { return type == ResourceType::MONEY; }

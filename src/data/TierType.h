@@ -1,0 +1,9 @@
+#pragma once
+
+#include "data/ResourceAmount.h"
+
+// A price tier of the skin shop.
+struct TierType {
+  int Id = 0;
+  ResourceAmount Cost;
+};
