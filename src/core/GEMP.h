@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <span>
 
@@ -8,6 +9,7 @@
 #include "core/EventValue.h"
 #include "core/GEMPEvent.h"
 #include "core/IEventBase.h"
+#include "core/LogSystem.h"
 #include "core/Payload.h"
 
 // The bus every manager talks through. A listener registers once with all the event
@@ -26,7 +28,15 @@ class GEMP {
   static void AddInterfaceListeners(IEventBase* listener, std::span<const EventInterface> interfaces);
   static void RemoveAllInterfaceListeners(IEventBase* listener);
 
-  static void Emit(EventValue type, const Payload& data = {});
+  // Inline: the hot path is a table look-up, a few flag tests and the handler calls.
+  static void Emit(EventValue type, const Payload& data = {}) {
+    if (observer_) [[unlikely]] (*observer_)(type, data);
+    if (!type.IsDefined()) [[unlikely]] return;
+    const GEMPEvent* event = eventList_[type.Index()];
+    if (!event) return;  // nobody ever subscribed: not even a log line
+    if (LogSystem::IsWritten(LogSystem::LogImportance::events)) [[unlikely]] LogSystem::Log(type);
+    event->Invoke(data);
+  }
 
   // Forgets every event and every registered listener; the observer stays.
   static void ClearAllEvents();
@@ -34,4 +44,12 @@ class GEMP {
   // Sees every emission first, listened to or not (the headless trace). It must not replace
   // itself while it runs. An empty function removes it.
   static void SetEmitObserver(EmitObserver observer);
+
+ private:
+  static GEMPEvent& EventFor(EventValue type);
+
+  // Plain pointers, constant-initialised and never destroyed, so emission needs no guard and
+  // listeners leaving during static destruction still find them.
+  static inline constinit EmitObserver* observer_ = nullptr;
+  static inline constinit std::array<GEMPEvent*, kEventValueCount> eventList_{};  // nullptr: no entry
 };

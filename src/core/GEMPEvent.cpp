@@ -6,9 +6,7 @@ GEMPEvent::GEMPEvent() : list_(new List) {}
 
 GEMPEvent::~GEMPEvent() { Release(list_); }
 
-void GEMPEvent::Release(List* list) {
-  if (--list->owners == 0) delete list;
-}
+void GEMPEvent::Free(List* list) { delete list; }
 
 std::vector<EventHandler>& GEMPEvent::WritableHandlers() {
   if (list_->owners > 1) {
@@ -30,8 +28,3 @@ void GEMPEvent::RemoveListener(const EventHandler& handler) {
   writable.erase(writable.begin() + index);
 }
 
-void GEMPEvent::Invoke(const Payload& data) const {
-  // Only the pin is used once the calls begin: `this` may be gone by the next handler.
-  const Pin pin(list_);
-  for (const EventHandler& handler : pin.handlers()) handler(data);
-}

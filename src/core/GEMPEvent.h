@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "core/EventHandler.h"
-
-class Payload;
+#include "core/Payload.h"
 
 // One event's handler list. A dispatch pins the list it started with, so handlers added or
 // removed meanwhile change a copy and the running dispatch keeps its snapshot; without
@@ -21,9 +20,13 @@ class GEMPEvent {
   void AddListener(const EventHandler& handler);
   // Takes away the last equal handler (same target, same method); nothing if there is none.
   void RemoveListener(const EventHandler& handler);
-  // Calls the handlers of the list as it is now, in order. The event itself may be destroyed by
-  // a handler (GEMP::ClearAllEvents) without harm to the running dispatch.
-  void Invoke(const Payload& data) const;
+
+  // Calls the handlers of the list as it is now, in order. A handler may destroy the event
+  // itself (GEMP::ClearAllEvents) without harm to the running dispatch.
+  void Invoke(const Payload& data) const {
+    const Pin pin(list_);  // from here on only the pin is used: `this` may be gone
+    for (const EventHandler& handler : pin.handlers()) handler(data);
+  }
 
   std::size_t Count() const { return list_->handlers.size(); }
 
@@ -47,7 +50,10 @@ class GEMPEvent {
     List* list_;
   };
 
-  static void Release(List* list);
+  static void Release(List* list) {
+    if (--list->owners == 0) [[unlikely]] Free(list);
+  }
+  static void Free(List* list);
   std::vector<EventHandler>& WritableHandlers();
 
   List* list_;

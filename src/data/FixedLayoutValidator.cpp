@@ -131,15 +131,15 @@ void FixedLayoutValidator::CheckPreview() const {
           "needs a table of kind 0 to 5 for the bots to head for");
 }
 
-// Fixed layouts are shown line by line with the first line's width.
+// Fixed layouts are shown with their first line's width, while bots and sliders scan lines as wide
+// as the generated ones: every line must have that width.
 void FixedLayoutValidator::CheckRows(const std::vector<LevelRow>& rows, const std::string& path) const {
   Require(rows.size() >= 2, path, "needs at least two lines");
-  const std::size_t width = rows.front().Row.size();
-  Require(width > 0, path + "[0].Row", "needs at least one position");
+  const auto width = static_cast<std::size_t>(data_.LevelDatasList.front().ElementsInLine);
   for (std::size_t line = 0; line < rows.size(); ++line) {
     const std::string rowPath = fmt::format("{}[{}].Row", path, line);
     Require(rows[line].Row.size() == width, rowPath,
-            fmt::format("has {} positions, must have as many as the first line ({})", rows[line].Row.size(), width));
+            fmt::format("has {} positions, must have ElementsInLine ({})", rows[line].Row.size(), width));
     for (std::size_t j = 0; j < width; ++j) {
       Require(rows[line].Row[j] >= 0 && rows[line].Row[j] <= kMaxRowEntry, fmt::format("{}[{}]", rowPath, j),
               fmt::format("is {}, must be from 0 (water) to {}", rows[line].Row[j], kMaxRowEntry));

@@ -12,8 +12,9 @@ struct LevelRow;
 struct TutorialCheckPoint;
 struct TutorialStageData;
 
-// The rules for the hand-made layouts (tutorial stages and the menu's preview level): rows of one
-// width, start cells on safe tables, check points in reach and explainable, bots walking on tables.
+// The rules for the hand-made layouts (tutorial stages and the menu's preview level): rows as wide
+// as the generated lines, start cells on safe tables, check points in reach and explainable, bots
+// walking on tables. Expects the level kinds to have passed ConfigValidator.
 class FixedLayoutValidator {
  public:
   // Throws ConfigError naming the first field that breaks a rule.

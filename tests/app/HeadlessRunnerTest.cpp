@@ -88,6 +88,26 @@ TEST_F(HeadlessRunnerTest, TraceHasEveryEmitWithItsPayload) {
   EXPECT_EQ(trace[5]["payload"], nlohmann::json::parse("[[3,4],2]"));
 }
 
+TEST_F(HeadlessRunnerTest, EmitBuildsTheRecordTheEventCarries) {
+  HeadlessOptions options;
+  options.tracePath = (folder_ / "trace.jsonl").string();
+  const std::string script =
+      R"(emit Level.OccupyCell {"CellId":[4,2],"CaharacterId":-1})" "\n"
+      R"(emit AD.Watch {"ADType":2,"GEMPMess":{"_eventComplete":"Upgrade.CollectOfflineIncome","_eventFail":"Game.TryAgain","_messageComplete":{"Ratio":3}}})" "\n"
+      R"(emit AD.EventFreeResourceAD {"Resource":{"Type":1,"Count":25}})" "\n";
+  ASSERT_EQ(Run(script, options), 0) << err_.str();
+  auto trace = ReadJsonLinesFile(options.tracePath);
+  ASSERT_EQ(trace.size(), 3u);
+  EXPECT_EQ(trace[0]["payload"], nlohmann::json::parse(R"({"CellId":[4,2],"CaharacterId":-1})"));
+  const auto& request = trace[1]["payload"];
+  EXPECT_EQ(request["ADType"], 2);
+  EXPECT_EQ(request["GEMPMess"]["_eventComplete"], "Upgrade.CollectOfflineIncome");
+  EXPECT_EQ(request["GEMPMess"]["_eventFail"], "Game.TryAgain");
+  EXPECT_EQ(request["GEMPMess"]["_messageComplete"], nlohmann::json::parse(R"({"Ratio":3})"));
+  EXPECT_EQ(request["GEMPMess"]["_isSend"], false);
+  EXPECT_EQ(trace[2]["payload"]["Resource"]["Count"], 25);
+}
+
 TEST_F(HeadlessRunnerTest, ABadLineStopsTheRunWithItsNumberAndReason) {
   HeadlessOptions options;
   options.statePath = "-";
@@ -100,6 +120,11 @@ TEST_F(HeadlessRunnerTest, ABadLineStopsTheRunWithItsNumberAndReason) {
       {"state\n\n# comment\nemit Game.Nope\n", "script line 4: unknown event \"Game.Nope\""},
       {"state\npress PlayButton\n", "script line 2: no object named \"PlayButton\""},
       {"state\nswipe Menu left\n", "script line 2: no active object named \"Menu\" takes drags"},
+      {"state\nemit Game.Play {\"x\":1}\n", "script line 2: Game.Play carries no message record"},
+      {"state\nemit Level.OccupyCell {\"CellID\":[1,2]}\n", "unknown field \"CellID\""},
+      {"state\nemit Level.OccupyCell {\"CellId\":\"here\"}\n", "script line 2: the Level.OccupyCell record cannot be read"},
+      {"state\nemit Input.Left 4294967296\n", "script line 2: the integer payload does not fit in 32 bits"},
+      {"state\nemit AD.Watch {\"GEMPMess\":{\"_eventComplete\":\"Game.Nope\"}}\n", "unknown event"},
   };
   for (const Case& c : cases) {
     out_.str("");

@@ -10,6 +10,7 @@
 
 #include "core/EventType.h"
 #include "core/EventValue.h"
+#include "EventValuePrinting.h"
 #include "core/events/EventInterfaces.h"
 
 namespace {
@@ -160,10 +161,6 @@ TEST(EventCatalogueTest, EveryValueHasItsGroupNumberAndName) {
     EXPECT_GE(static_cast<int>(row.value.Group()), previousGroup);
     previousGroup = static_cast<int>(row.value.Group());
     EXPECT_EQ(row.number, valuesPerGroup[row.group]++);
-  }
-  for (const auto& [group, count] : valuesPerGroup) {
-    const auto parsed = EventValue::Parse(std::string(group) + "." + std::string(EventValue(EventType::Base::Block).Name()));
-    (void)parsed;
   }
   EXPECT_EQ(valuesPerGroup.size(), static_cast<std::size_t>(kEventGroupCount));
 }

@@ -85,3 +85,7 @@ TEST_F(LogSystemTest, EventValueLineIsTheBusTrafficLineAtImportanceEvents) {
 }
 
 }  // namespace
+
+TEST(LogSystemInitialThreshold, StartsAtUnimportant) {
+  EXPECT_EQ(LogSystem::LogImportanceParam, LogSystem::LogImportance::unimportant);
+}

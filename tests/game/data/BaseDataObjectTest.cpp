@@ -81,10 +81,14 @@ TEST(BaseDataObjectParse, FogColourStringWinsWhenItIsAColour) {
   EXPECT_EQ(data.Locations[1].FogColor, (engine::Color{0.1f, 0.2f, 0.3f, 0}));
 }
 
+namespace {
+
 struct BadDocument {
   std::string_view json;
   std::string_view message;  // the whole error line, or its start when it ends with "..."
 };
+
+void PrintTo(const BadDocument& d, std::ostream* out) { *out << d.json; }
 
 class BaseDataObjectRefuses : public testing::TestWithParam<BadDocument> {};
 
@@ -154,6 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "t.json: DiceCustomizeDictionary key 0: duplicate key (DiceCustomize[0] and DiceCustomize[1])"},
         BadDocument{R"({"LevelDatasList": [{"LevelType": 0}, {"LevelType": 0}]})",
                     "t.json: LevelDatasDictionary key 0: duplicate key (LevelDatasList[0] and LevelDatasList[1])"}));
+
+}  // namespace
 
 TEST(BaseDataObjectLoad, ReadsTheFileAndNamesItInErrors) {
   const TempFolder folder;

@@ -22,6 +22,7 @@ struct Fault {
 };
 
 void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+std::string NameOf(const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); }
 
 std::string ErrorOf(const Fault& fault) {
   Json document = Json::parse(BuiltInConfigText());
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"NoWinTitle", [](Json& d) { d["WinTitleText"] = Json::array(); },
               "d.json: WinTitleText: needs at least one"},
         Fault{"NoIncomeInterval", [](Json& d) { d["IncomeIntervalOffline"] = 0; },
-              "d.json: IncomeIntervalOffline: must be positive"}));
+              "d.json: IncomeIntervalOffline: must be positive"}),
+    NameOf);
 
 INSTANTIATE_TEST_SUITE_P(
     LevelKinds, ConfigValidatorRefuses,
@@ -88,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"BotChancesNot100", [](Json& d) { d["LevelDatasList"][0]["BotList"][0]["AppearChance"] = 50; },
               "d.json: LevelDatasList[0].BotList AppearChance: add up to 105"},
         Fault{"BotWaitsBackwards", [](Json& d) { d["LevelDatasList"][1]["BotList"][1]["MaxJumpLatency"] = 0.1; },
-              "d.json: LevelDatasList[1].BotList[1].MaxJumpLatency: must not be below MinJumpLatency"}));
+              "d.json: LevelDatasList[1].BotList[1].MaxJumpLatency: must not be below MinJumpLatency"}),
+    NameOf);
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, ConfigValidatorRefuses,
@@ -130,13 +133,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Fault{"UpgradeMissing", [](Json& d) { d["UpgradeDataList"].erase(2); },
                           "d.json: UpgradeDataList: has 2 upgrades, must have one per Upgrade (3)"},
                     Fault{"UpgradeOutOfPlace", [](Json& d) { d["UpgradeDataList"][1]["Id"] = 2; },
-                          "d.json: UpgradeDataList[1].Id: is 2, must equal its position 1"}));
+                          "d.json: UpgradeDataList[1].Id: is 2, must equal its position 1"}),
+    NameOf);
 
 INSTANTIATE_TEST_SUITE_P(
     FixedLayouts, ConfigValidatorRefuses,
     testing::Values(
         Fault{"RowOfOtherWidth", [](Json& d) { Row(d, 0, 3).erase(8); },
-              "d.json: TutorialStageData[0].Level[3].Row: has 8 positions, must have as many as the first line (9)"},
+              "d.json: TutorialStageData[0].Level[3].Row: has 8 positions, must have ElementsInLine (9)"},
         Fault{"RowEntryBeyondTrap", [](Json& d) { Row(d, 0, 3)[4] = 10; },
               "d.json: TutorialStageData[0].Level[3].Row[4]: is 10, must be from 0 (water) to 9"},
         Fault{"StartOnWater", [](Json& d) { Stage(d, 1)["PlayerStartPosition"] = Cell(2, 3); },
@@ -166,9 +170,15 @@ INSTANTIATE_TEST_SUITE_P(
               "d.json: TutorialStageData[2].Bots[0].Path[2]: (10, 4) is not one jump ahead of (8, 4)"},
         Fault{"BotWithoutDelay", [](Json& d) { Stage(d, 2)["Bots"][1]["DelayAfterMove"] = Json::array(); },
               "d.json: TutorialStageData[2].Bots[1].DelayAfterMove: needs a first delay"},
+        Fault{"PreviewNarrowerThanTheField",
+              [](Json& d) {
+                for (Json& row : d["LevelPreview"]) row["Row"].erase(8);
+              },
+              "d.json: LevelPreview[0].Row: has 8 positions, must have ElementsInLine (9)"},
         Fault{"PreviewStartOnWater", [](Json& d) { d["LevelPreviewBotStartPosition"] = Cell(0, 3); },
               "d.json: LevelPreviewBotStartPosition: (0, 3) is no safe table"},
         Fault{"PreviewWithoutGoal", [](Json& d) { d["LevelPreview"][20]["Row"] = {7, 7, 7, 9, 8, 0, 0, 0, 7}; },
-              "d.json: LevelPreview[20]: needs a table of kind 0 to 5"}));
+              "d.json: LevelPreview[20]: needs a table of kind 0 to 5"}),
+    NameOf);
 
 }  // namespace

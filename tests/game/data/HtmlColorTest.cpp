@@ -12,6 +12,8 @@ struct ColorCase {
   std::optional<engine::Color> expected;
 };
 
+void PrintTo(const ColorCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+
 class HtmlColorTest : public testing::TestWithParam<ColorCase> {};
 
 TEST_P(HtmlColorTest, ReadsWebStyleColours) {
