@@ -69,6 +69,71 @@ HeadlessOptions ParseHeadless(OptionReader& reader) {
   return options;
 }
 
+SaveOptions::Kind ParseSaveKind(const std::string& text) {
+  if (text == "pp") return SaveOptions::Kind::PlayerPrefs;
+  if (text == "ad") return SaveOptions::Kind::Analytics;
+  throw UsageError("--kind expects pp or ad, got \"" + text + "\"");
+}
+
+SaveOptions ParseSave(OptionReader& reader) {
+  SaveOptions options;
+  if (reader.Done()) throw UsageError("save needs decode or encode");
+  const std::string& action = reader.Take();
+  if (action == "decode") {
+    options.action = SaveOptions::Action::Decode;
+  } else if (action == "encode") {
+    options.action = SaveOptions::Action::Encode;
+  } else {
+    throw UsageError("save expects decode or encode, got \"" + action + "\"");
+  }
+  while (!reader.Done()) {
+    const std::string& word = reader.Take();
+    if (word == "--kind") {
+      options.kind = ParseSaveKind(reader.ValueOf(word));
+    } else if (word == "--out" && options.action == SaveOptions::Action::Encode) {
+      options.outPath = reader.ValueOf(word);
+    } else if (word.starts_with("-") || !options.file.empty()) {
+      throw UsageError("unknown option for save " + action + ": " + word);
+    } else {
+      options.file = word;
+    }
+  }
+  if (options.file.empty()) throw UsageError("save " + action + " needs a file");
+  if (options.action == SaveOptions::Action::Encode && (!options.kind || options.outPath.empty())) {
+    throw UsageError("save encode needs --kind pp|ad and --out FILE");
+  }
+  return options;
+}
+
+LevelType ParseLevelKind(const std::string& text) {
+  if (text == "standart") return LevelType::Standart;
+  if (text == "bonus") return LevelType::Bonus;
+  throw UsageError("--kind expects standart or bonus, got \"" + text + "\"");
+}
+
+LevelOptions::Format ParseLevelFormat(const std::string& text) {
+  if (text == "text") return LevelOptions::Format::Text;
+  if (text == "json") return LevelOptions::Format::Json;
+  throw UsageError("--format expects text or json, got \"" + text + "\"");
+}
+
+LevelOptions ParseLevel(OptionReader& reader) {
+  LevelOptions options;
+  const std::map<std::string, std::function<void(const std::string&)>, std::less<>> setters{
+      {"--seed", [&](const std::string& v) { options.seed = ParseInteger<std::uint64_t>("--seed", v, 0); }},
+      {"--kind", [&](const std::string& v) { options.kind = ParseLevelKind(v); }},
+      {"--format", [&](const std::string& v) { options.format = ParseLevelFormat(v); }},
+      {"--config", [&](const std::string& v) { options.configPath = v; }},
+  };
+  while (!reader.Done()) {
+    const std::string& option = reader.Take();
+    auto it = setters.find(option);
+    if (it == setters.end()) throw UsageError("unknown option for level: " + option);
+    it->second(reader.ValueOf(option));
+  }
+  return options;
+}
+
 }  // namespace
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -84,6 +149,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   } else if (word == "headless") {
     line.command = Command::Headless;
     line.headless = ParseHeadless(reader);
+  } else if (word == "save") {
+    line.command = Command::Save;
+    line.save = ParseSave(reader);
+  } else if (word == "level") {
+    line.command = Command::Level;
+    line.level = ParseLevel(reader);
   } else if (word.starts_with("-")) {
     throw UsageError("unknown option: " + word);
   } else {
@@ -98,7 +169,18 @@ std::string CommandLine::HelpText() {
 commands:
   play                 open the game in a window (the default)
   headless             run the game without a window at 1/30 s a frame
+  save decode FILE     print the JSON inside a saved "pp.dat" or "ad.dat" (--kind pp|ad
+                       when the file name does not tell)
+  save encode JSON_FILE --kind pp|ad --out FILE
+                       write a saved file holding the record in JSON_FILE
+  level                print one generated level, every line of it
   --help               show this text
+
+level options:
+  --seed N             seed the level (default: a fresh seed, printed with the level)
+  --kind K             standart (default) or bonus
+  --format F           text (default, one row of characters a line) or json
+  --config FILE        configuration document to use instead of the built-in one
 
 headless options:
   --script FILE        run the script's commands ("-" reads standard input line by line)

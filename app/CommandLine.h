@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "data/LevelType.h"
+
 // A command line that cannot be run: the message says why; the exit code is 2.
 class UsageError : public std::runtime_error {
  public:
@@ -23,11 +25,34 @@ struct HeadlessOptions {
   std::optional<int> logLevel;  // a LogImportance value
 };
 
+// `dicehop save decode FILE [--kind pp|ad]`, `dicehop save encode JSON_FILE --kind pp|ad --out FILE`.
+struct SaveOptions {
+  enum class Action { Decode, Encode };
+  enum class Kind { PlayerPrefs, Analytics };
+
+  Action action = Action::Decode;
+  std::string file;
+  std::optional<Kind> kind;  // unset: from the file name (decode only)
+  std::string outPath;       // encode only
+};
+
+// `dicehop level [--seed N] [--kind standart|bonus] [--format text|json] [--config FILE]`.
+struct LevelOptions {
+  enum class Format { Text, Json };
+
+  std::optional<std::uint64_t> seed;  // unset: a fresh seed, printed with the level
+  LevelType kind = LevelType::Standart;
+  Format format = Format::Text;
+  std::string configPath;  // empty: the built-in configuration
+};
+
 struct CommandLine {
-  enum class Command { Help, Play, Headless };
+  enum class Command { Help, Play, Headless, Save, Level };
 
   Command command = Command::Play;
   HeadlessOptions headless;
+  SaveOptions save;
+  LevelOptions level;
 
   static CommandLine Parse(const std::vector<std::string>& args);
   static std::string HelpText();

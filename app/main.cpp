@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/LevelCommand.h"
+#include "app/SaveCommand.h"
 #include "app/headless/HeadlessRunner.h"
 
 namespace {
@@ -31,6 +33,10 @@ int main(int argc, char** argv) {
       return Play();
     case CommandLine::Command::Headless:
       return HeadlessRunner(line.headless, std::cin, std::cout, std::cerr).Run();
+    case CommandLine::Command::Save:
+      return SaveCommand(line.save, std::cout, std::cerr).Run();
+    case CommandLine::Command::Level:
+      return LevelCommand(line.level, std::cout, std::cerr).Run();
   }
   return 0;
 }

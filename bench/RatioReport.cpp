@@ -81,8 +81,12 @@ int RatioReport::Run(int argc, char** argv) {
   std::vector<char*> args(argv, argv + argc);
   std::string repetitions = fmt::format("--benchmark_repetitions={}", kDefaultRepetitions);
   std::string aggregatesOnly = "--benchmark_report_aggregates_only=true";
+  // Repetitions of different benchmarks take turns, so a change in machine load hits both sides
+  // of a ratio alike.
+  std::string interleaving = "--benchmark_enable_random_interleaving=true";
   if (!HasFlag(argc, argv, "--benchmark_repetitions")) args.push_back(repetitions.data());
   if (!HasFlag(argc, argv, "--benchmark_report_aggregates_only")) args.push_back(aggregatesOnly.data());
+  if (!HasFlag(argc, argv, "--benchmark_enable_random_interleaving")) args.push_back(interleaving.data());
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 2;

@@ -6,6 +6,8 @@ packages=(
   cmake make g++ pkg-config
   libfmt-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
+  libssl-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include "assets/MainScene.h"
 #include "core/GEMP.h"
 #include "core/LogSystem.h"
+#include "data/DataManager.h"
 #include "engine/core/Random.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Platform.h"
@@ -77,6 +78,11 @@ void HeadlessRunner::SetUp() {
   if (!options_.tracePath.empty()) trace_.emplace(options_.tracePath, out_);
   if (!options_.statePath.empty()) state_.emplace(options_.statePath, out_);
   platform_ = std::make_unique<engine::Platform>(engine::DataFolder::Resolve(options_.dataDir));
+  std::optional<std::filesystem::path> configPath;
+  if (!options_.configPath.empty()) configPath = options_.configPath;
+  DataManager::Configure({platform_->persistentDataPath(), platform_->deviceIdentifier(), configPath});
+  // A configuration that cannot be used ends the run here, with its one error line.
+  DataManager::EnsureLoaded();
   scene_ = std::make_unique<engine::Scene>(platform_.get());
   scene_->input().SetScreenSize(kScreenWidth, kScreenHeight);
   if (trace_) {

@@ -1,5 +1,6 @@
 #include "app/headless/StateSections.h"
 
+#include "data/ResourceManager.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -9,9 +10,21 @@ void FrameAndTime(nlohmann::json& state, engine::Scene& scene) {
   state["time"] = scene.time().time;
 }
 
+// Null until the store is initialised: a snapshot must not load the save itself.
+void Money(nlohmann::json& state, engine::Scene&) {
+  constexpr auto kMoney = ResourceManager::ResourceType::MONEY;
+  nlohmann::json& money = state["money"];
+  if (!ResourceManager::IsInitialized()) {
+    money = {{"balance", nullptr}, {"pending", nullptr}};
+    return;
+  }
+  money = {{"balance", ResourceManager::HasResourceByType(kMoney, false)},
+           {"pending", ResourceManager::HasResourceByType(kMoney, true)}};
+}
+
 }  // namespace
 
 const std::vector<StateSection>& StateSections() {
-  static const std::vector<StateSection> sections{FrameAndTime};
+  static const std::vector<StateSection> sections{FrameAndTime, Money};
   return sections;
 }

@@ -7,15 +7,25 @@
 
 namespace engine {
 
-class RoutineScheduler;
+struct WaitForSeconds;
+struct NextFrame;
+struct EndOfFrame;
+
+// What a suspended routine waits for. The awaitables only note it in the routine's own frame;
+// the scheduler queues the routine when the resume returns, so a wait costs two stores.
+struct RoutineWait {
+  enum class Kind : std::uint8_t { None, Frame, Seconds, EndOfFrame };
+  Kind kind = Kind::None;
+  float seconds = 0;
+};
 
 // A timed routine: a coroutine that waits in game time. Write it as a function returning
-// Routine and start it with Component::StartRoutine.
+// Routine and start it with Component::StartRoutine. It may co_await WaitForSeconds,
+// NextFrame and EndOfFrame, nothing else.
 class [[nodiscard]] Routine {
  public:
   struct promise_type {
-    RoutineScheduler* scheduler = nullptr;
-    std::uint32_t slot = 0;
+    RoutineWait wait;
     std::exception_ptr error;
 
     Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
@@ -23,6 +33,11 @@ class [[nodiscard]] Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
+
+    // Only the scheduler's awaitables: any other would suspend the routine for good.
+    const WaitForSeconds& await_transform(const WaitForSeconds& awaitable) noexcept { return awaitable; }
+    const NextFrame& await_transform(const NextFrame& awaitable) noexcept { return awaitable; }
+    const EndOfFrame& await_transform(const EndOfFrame& awaitable) noexcept { return awaitable; }
   };
   using Handle = std::coroutine_handle<promise_type>;
 
@@ -57,25 +72,29 @@ struct RoutineHandle {
   friend bool operator==(RoutineHandle, RoutineHandle) = default;
 };
 
-// co_await WaitForSeconds{s}: resume in the first frame whose game time is at least s later.
+// co_await WaitForSeconds{s}: resume in the first later frame whose game time is at least s on.
 struct WaitForSeconds {
   float seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle handle) const;
+  void await_suspend(Routine::Handle handle) const noexcept {
+    handle.promise().wait = {RoutineWait::Kind::Seconds, seconds};
+  }
   void await_resume() const noexcept {}
 };
 
 // co_await NextFrame{}: resume in the next frame, after the per-frame updates.
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle handle) const;
+  void await_suspend(Routine::Handle handle) const noexcept { handle.promise().wait = {RoutineWait::Kind::Frame}; }
   void await_resume() const noexcept {}
 };
 
 // co_await EndOfFrame{}: resume at the end of this frame, after every other routine.
 struct EndOfFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle handle) const;
+  void await_suspend(Routine::Handle handle) const noexcept {
+    handle.promise().wait = {RoutineWait::Kind::EndOfFrame};
+  }
   void await_resume() const noexcept {}
 };
 

@@ -1,24 +1,27 @@
 #include "engine/routine/RoutineScheduler.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
 namespace engine {
 
 namespace {
+
 // Game time is a sum of float frame lengths; a wait of exactly k frames must not slip to k + 1.
 constexpr double kTimeTolerance = 1e-6;
-}  // namespace
 
-void WaitForSeconds::await_suspend(Routine::Handle handle) const {
-  handle.promise().scheduler->WaitSeconds(handle.promise().slot, seconds);
+template <class Waiter>
+void TakeUp(std::vector<Waiter>& into, std::vector<Waiter>& from) {
+  if (into.empty()) {
+    into.swap(from);
+  } else {
+    into.insert(into.end(), from.begin(), from.end());
+  }
+  from.clear();
 }
-void NextFrame::await_suspend(Routine::Handle handle) const {
-  handle.promise().scheduler->WaitFrame(handle.promise().slot);
-}
-void EndOfFrame::await_suspend(Routine::Handle handle) const {
-  handle.promise().scheduler->WaitEndOfFrame(handle.promise().slot);
-}
+
+}  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
   for (std::uint32_t i = 0; i < slots_.size(); ++i) {
@@ -33,6 +36,7 @@ std::uint32_t RoutineScheduler::AllocateSlot() {
     return index;
   }
   slots_.emplace_back();
+  owners_.push_back(nullptr);
   return static_cast<std::uint32_t>(slots_.size() - 1);
 }
 
@@ -42,25 +46,53 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
   std::uint32_t index = AllocateSlot();
   std::uint32_t generation = nextGeneration_++;
   if (nextGeneration_ == 0) nextGeneration_ = 1;
-  slots_[index] = Slot{handle, owner, generation, false, false};
-  handle.promise().scheduler = this;
-  handle.promise().slot = index;
-  Resume(index);
+  slots_[index] = Slot{handle, generation, false, false};
+  owners_[index] = owner;
+  Resume({index, generation});
   return {index, generation};
 }
 
-void RoutineScheduler::Resume(std::uint32_t index) {
+// Runs the routine up to its next wait and returns that wait; Kind::None when it has ended.
+[[gnu::always_inline]] inline RoutineWait RoutineScheduler::Run(std::uint32_t index) {
   Routine::Handle handle = slots_[index].handle;
-  slots_[index].running = true;
+  slots_[index].resuming = true;
   handle.resume();
   // The routine may have started others: slots_ can have grown, so index again.
   Slot& slot = slots_[index];
-  slot.running = false;
-  if (handle.done() || slot.stopRequested) {
-    std::exception_ptr error = handle.promise().error;
-    Release(index);
-    if (error) std::rethrow_exception(error);
+  slot.resuming = false;
+  if (slot.stopRequested || handle.done()) [[unlikely]] {
+    Finish(index);
+    return {};
   }
+  // Every awaitable sets the wait before suspending, so it is never stale here.
+  return handle.promise().wait;
+}
+
+[[gnu::always_inline]] inline void RoutineScheduler::Resume(Waiter waiter) {
+  RoutineWait wait = Run(waiter.slot);
+  switch (wait.kind) {
+    case RoutineWait::Kind::Frame:
+      newFrameWaits_.push_back(waiter);
+      break;
+    case RoutineWait::Kind::Seconds:
+      QueueTimed(waiter, wait.seconds, newFrameWaits_.size());
+      break;
+    case RoutineWait::Kind::EndOfFrame:
+      endOfFrame_.push_back(waiter);
+      break;
+    case RoutineWait::Kind::None:
+      break;
+  }
+}
+
+void RoutineScheduler::QueueTimed(Waiter waiter, float seconds, std::size_t frameWaitsBefore) {
+  newTimedWaits_.push_back({waiter, time_.time + static_cast<double>(seconds), static_cast<std::uint32_t>(frameWaitsBefore)});
+}
+
+void RoutineScheduler::Finish(std::uint32_t index) {
+  std::exception_ptr error = slots_[index].handle.promise().error;
+  Release(index);
+  if (error) std::rethrow_exception(error);
 }
 
 void RoutineScheduler::Release(std::uint32_t index) {
@@ -68,6 +100,7 @@ void RoutineScheduler::Release(std::uint32_t index) {
   // start routines, and must not find this one still alive.
   Routine::Handle handle = std::exchange(slots_[index].handle, {});
   slots_[index] = Slot{};
+  owners_[index] = nullptr;
   freeSlots_.push_back(index);
   handle.destroy();
 }
@@ -79,9 +112,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
   if (!IsRunning(handle)) return;
-  Slot& slot = slots_[handle.slot];
-  if (slot.running) {
-    slot.stopRequested = true;
+  if (slots_[handle.slot].resuming) {
+    slots_[handle.slot].stopRequested = true;
   } else {
     Release(handle.slot);
   }
@@ -89,68 +121,73 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 
 void RoutineScheduler::StopAll(const void* owner) {
   for (std::uint32_t i = 0; i < slots_.size(); ++i) {
-    if (slots_[i].generation != 0 && slots_[i].owner == owner) Stop({i, slots_[i].generation});
+    if (slots_[i].generation != 0 && owners_[i] == owner) Stop({i, slots_[i].generation});
   }
 }
 
-RoutineScheduler::Waiter RoutineScheduler::MakeWaiter(std::uint32_t slot, double due) const {
-  return Waiter{slot, slots_[slot].generation, time_.frameCount, due};
-}
-
-void RoutineScheduler::WaitSeconds(std::uint32_t slot, float seconds) {
-  waiting_.push_back(MakeWaiter(slot, time_.time + static_cast<double>(seconds)));
-}
-
-void RoutineScheduler::WaitFrame(std::uint32_t slot) { waiting_.push_back(MakeWaiter(slot, -1.0)); }
-
-void RoutineScheduler::WaitEndOfFrame(std::uint32_t slot) { endOfFrame_.push_back(MakeWaiter(slot, -1.0)); }
-
-bool RoutineScheduler::IsCurrent(const Waiter& waiter) const {
-  return slots_[waiter.slot].generation == waiter.generation && !slots_[waiter.slot].stopRequested;
+void RoutineScheduler::BeginFrame() {
+  begunFrame_ = time_.frameCount;
+  // Timed waits of earlier frames are older than every frame wait now due.
+  for (TimedWaiter& waiter : timedWaits_) waiter.frameWaitsBefore = 0;
+  // Frame waits left over from an interrupted frame stay ahead of those that began since.
+  const auto leftOver = static_cast<std::uint32_t>(dueFrameWaits_.size());
+  for (TimedWaiter& waiter : newTimedWaits_) waiter.frameWaitsBefore += leftOver;
+  TakeUp(dueFrameWaits_, newFrameWaits_);
+  TakeUp(timedWaits_, newTimedWaits_);
 }
 
 void RoutineScheduler::ResumeWaiting() {
-  std::vector<Waiter>& batch = waitingScratch_;
-  std::vector<Waiter>& kept = keptScratch_;
-  batch.clear();
-  kept.clear();
-  batch.swap(waiting_);  // waits begun while resuming land in waiting_, behind the kept ones
+  if (begunFrame_ != time_.frameCount) BeginFrame();
   const double now = time_.time + kTimeTolerance;
-  std::size_t i = 0;
+  // Frame waits and timed waits go together in the order they began: the runs of frame waits
+  // between timed ones in a tight loop. Timed waits not yet over are packed to the front.
+  std::size_t frameIndex = 0;
+  std::size_t timedIndex = 0;
+  std::size_t kept = 0;
   try {
-    for (; i < batch.size(); ++i) {
-      const Waiter waiter = batch[i];
+    for (;;) {
+      std::size_t runEnd = dueFrameWaits_.size();
+      if (timedIndex < timedWaits_.size()) runEnd = std::min<std::size_t>(runEnd, timedWaits_[timedIndex].frameWaitsBefore);
+      while (frameIndex < runEnd) {
+        const Waiter waiter = dueFrameWaits_[frameIndex++];
+        if (IsCurrent(waiter)) Resume(waiter);
+      }
+      if (timedIndex == timedWaits_.size()) {
+        if (frameIndex == dueFrameWaits_.size()) break;
+        continue;
+      }
+      const TimedWaiter waiter = timedWaits_[timedIndex++];
       if (!IsCurrent(waiter)) continue;
-      bool ready = waiter.frame < time_.frameCount && waiter.due <= now;
-      if (ready) {
-        Resume(waiter.slot);
+      if (waiter.due <= now) {
+        Resume(waiter);
       } else {
-        kept.push_back(waiter);
+        timedWaits_[kept++] = waiter;
       }
     }
   } catch (...) {
-    // The routines not reached yet keep waiting, ahead of the waits begun since.
-    kept.insert(kept.end(), batch.begin() + static_cast<std::ptrdiff_t>(i) + 1, batch.end());
-    waiting_.insert(waiting_.begin(), kept.begin(), kept.end());
-    batch.clear();
+    // The waits not reached yet stay, in order, for the next frame.
+    dueFrameWaits_.erase(dueFrameWaits_.begin(), dueFrameWaits_.begin() + static_cast<std::ptrdiff_t>(frameIndex));
+    timedWaits_.erase(timedWaits_.begin() + static_cast<std::ptrdiff_t>(kept),
+                      timedWaits_.begin() + static_cast<std::ptrdiff_t>(timedIndex));
     throw;
   }
-  waiting_.insert(waiting_.begin(), kept.begin(), kept.end());
-  batch.clear();
+  dueFrameWaits_.clear();
+  timedWaits_.resize(kept);
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
-  std::vector<Waiter>& batch = endOfFrameScratch_;
+  std::vector<Waiter>& batch = endOfFrameBatch_;
   batch.clear();
   batch.swap(endOfFrame_);
   std::size_t i = 0;
   try {
     for (; i < batch.size(); ++i) {
-      if (IsCurrent(batch[i])) Resume(batch[i].slot);
+      if (IsCurrent(batch[i])) Resume(batch[i]);
     }
   } catch (...) {
     // The routines not reached yet end the next frame.
-    endOfFrame_.insert(endOfFrame_.begin(), batch.begin() + static_cast<std::ptrdiff_t>(i) + 1, batch.end());
+    endOfFrame_.insert(endOfFrame_.begin(), batch.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                              batch.end());
     batch.clear();
     throw;
   }

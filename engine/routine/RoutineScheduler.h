@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// Runs the routines of one scene. Routines resume in the order in which they began to wait.
+// Runs the routines of one scene. Routines resume in the order in which they began to wait;
+// a wait begun during a frame is over at the earliest in the next one.
 class RoutineScheduler {
  public:
   explicit RoutineScheduler(const Time& time) : time_(time) {}
@@ -25,43 +26,54 @@ class RoutineScheduler {
   bool IsRunning(RoutineHandle handle) const;
   std::size_t RunningCount() const { return slots_.size() - freeSlots_.size(); }
 
+  // Frame start: the waits begun so far count from this frame on. ResumeWaiting does it
+  // itself when a frame began without it.
+  void BeginFrame();
   void ResumeWaiting();     // frame step: routines whose wait is over
   void ResumeEndOfFrame();  // frame step: routines waiting for the end of the frame
 
-  // Called by the awaitables.
-  void WaitSeconds(std::uint32_t slot, float seconds);
-  void WaitFrame(std::uint32_t slot);
-  void WaitEndOfFrame(std::uint32_t slot);
-
  private:
-  struct Slot {
-    Routine::Handle handle;
-    const void* owner = nullptr;
-    std::uint32_t generation = 0;
-    bool running = false;
-    bool stopRequested = false;
-  };
+  // A routine waiting to be resumed. Kept small: a frame of many waiting routines walks them all.
   struct Waiter {
     std::uint32_t slot;
     std::uint32_t generation;
-    std::int64_t frame;  // frame in which the wait began
-    double due;          // game time at which a timed wait is over; negative for frame waits
+  };
+  struct TimedWaiter : Waiter {
+    double due;  // game time at which the wait is over
+    // How many frame waits began before this one in the same frame: the walk that resumes
+    // both kinds uses it to keep the order in which the waits began.
+    std::uint32_t frameWaitsBefore;
+  };
+  struct Slot {
+    Routine::Handle handle;
+    std::uint32_t generation = 0;  // 0: free
+    bool stopRequested = false;
+    bool resuming = false;  // its code is running now (perhaps with others started inside it)
   };
 
   std::uint32_t AllocateSlot();
-  void Resume(std::uint32_t slot);
+  RoutineWait Run(std::uint32_t slot);
+  void Resume(Waiter waiter);
+  void Finish(std::uint32_t slot);
+  void QueueTimed(Waiter waiter, float seconds, std::size_t frameWaitsBefore);
   void Release(std::uint32_t slot);
-  bool IsCurrent(const Waiter& waiter) const;
-  Waiter MakeWaiter(std::uint32_t slot, double due) const;
+  bool IsCurrent(const Waiter& waiter) const {
+    const Slot& slot = slots_[waiter.slot];
+    return slot.generation == waiter.generation && !slot.stopRequested;
+  }
 
   const Time& time_;
   std::vector<Slot> slots_;
+  std::vector<const void*> owners_;       // beside slots_: only StopAll reads it
   std::vector<std::uint32_t> freeSlots_;
-  std::vector<Waiter> waiting_;
-  std::vector<Waiter> waitingScratch_;
-  std::vector<Waiter> keptScratch_;
+  // Waits begun during this frame; taken up at the start of the next.
+  std::vector<Waiter> newFrameWaits_;
+  std::vector<TimedWaiter> newTimedWaits_;
+  std::vector<Waiter> dueFrameWaits_;    // over this frame
+  std::vector<TimedWaiter> timedWaits_;  // over once their time comes, in order
   std::vector<Waiter> endOfFrame_;
-  std::vector<Waiter> endOfFrameScratch_;
+  std::vector<Waiter> endOfFrameBatch_;
+  std::int64_t begunFrame_ = -1;
   std::uint32_t nextGeneration_ = 1;
 };
 

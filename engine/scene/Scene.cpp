@@ -273,6 +273,7 @@ void Scene::Step(float deltaTime) {
   ++time_.frameCount;
   time_.deltaTime = deltaTime;
   time_.time += deltaTime;
+  routines_.BeginFrame();
   StartPending();
   input_.TakeSnapshot();
   UpdateAll();

@@ -33,13 +33,17 @@ bool Holds(const std::vector<Subscription>& subscriptions, EventValue event) {
                      [event](const Subscription& subscription) { return subscription.event == event; });
 }
 
-}  // namespace
-
-GEMPEvent& GEMP::EventFor(EventValue type) {
-  GEMPEvent*& event = eventList_[type.Index()];
-  if (!event) event = new GEMPEvent();
-  return *event;
+void Record(std::vector<Subscription>& subscriptions, EventValue key, const EventHandler& handler) {
+  if (Holds(subscriptions, key)) {
+    // Stays subscribed but unrecorded, so removal will not take it away.
+    LogSystem::Log(fmt::format("Error: Don't use one ENUM in several Interface Methods!!! Enum: {0}", key.Name()),
+                   LogSystem::LogImportance::veryImportant, LogSystem::NotificationType::Error);
+    return;
+  }
+  subscriptions.push_back({key, handler});
 }
+
+}  // namespace
 
 void GEMP::AddAllInterfaceListeners(IEventBase* listener) { AddInterfaceListeners(listener, EventInterfaces()); }
 
@@ -53,15 +57,9 @@ void GEMP::AddInterfaceListeners(IEventBase* listener, std::span<const EventInte
     for (const EventBinding& binding : eventInterface.methods) {
       const EventValue key = binding.attribute.eventType;
       if (!key.IsDefined()) continue;
-      const EventHandler handler{listener, self, binding.thunk};
-      EventFor(key).AddListener(handler);
-      if (Holds(subscriptions, key)) {
-        // Stays subscribed but unrecorded, so removal will not take it away.
-        LogSystem::Log(fmt::format("Error: Don't use one ENUM in several Interface Methods!!! Enum: {0}", key.Name()),
-                       LogSystem::LogImportance::veryImportant, LogSystem::NotificationType::Error);
-        continue;
-      }
-      subscriptions.push_back({key, handler});
+      const EventHandler handler{listener, self, binding.resolve(self)};
+      eventList_[key.Index()].AddListener(handler);
+      Record(subscriptions, key, handler);
     }
   }
   instanceMethods.emplace(listener, std::move(subscriptions));
@@ -77,17 +75,13 @@ void GEMP::RemoveAllInterfaceListeners(IEventBase* listener) {
     return;
   }
   for (const Subscription& subscription : found->second) {
-    if (GEMPEvent* event = eventList_[subscription.event.Index()]) event->RemoveListener(subscription.handler);
+    eventList_[subscription.event.Index()].RemoveListener(subscription.handler);
   }
   instanceMethods.erase(found);
 }
 
 void GEMP::ClearAllEvents() {
-  // A dispatch running now keeps its pinned list alive past its event.
-  for (GEMPEvent*& event : eventList_) {
-    delete event;
-    event = nullptr;
-  }
+  for (GEMPEvent& event : eventList_) event.Reset();
   TheInstanceMethods().clear();
 }
 

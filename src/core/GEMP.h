@@ -32,10 +32,10 @@ class GEMP {
   static void Emit(EventValue type, const Payload& data = {}) {
     if (observer_) [[unlikely]] (*observer_)(type, data);
     if (!type.IsDefined()) [[unlikely]] return;
-    const GEMPEvent* event = eventList_[type.Index()];
-    if (!event) return;  // nobody ever subscribed: not even a log line
+    const GEMPEvent& event = eventList_[type.Index()];
+    if (!event.Exists()) return;  // nobody ever subscribed: not even a log line
     if (LogSystem::IsWritten(LogSystem::LogImportance::events)) [[unlikely]] LogSystem::Log(type);
-    event->Invoke(data);
+    event.Invoke(data);
   }
 
   // Forgets every event and every registered listener; the observer stays.
@@ -46,10 +46,8 @@ class GEMP {
   static void SetEmitObserver(EmitObserver observer);
 
  private:
-  static GEMPEvent& EventFor(EventValue type);
-
-  // Plain pointers, constant-initialised and never destroyed, so emission needs no guard and
-  // listeners leaving during static destruction still find them.
+  // Constant-initialised and never destroyed, so emission needs no guard and listeners leaving
+  // during static destruction still find them.
   static inline constinit EmitObserver* observer_ = nullptr;
-  static inline constinit std::array<GEMPEvent*, kEventValueCount> eventList_{};  // nullptr: no entry
+  static inline constinit std::array<GEMPEvent, kEventValueCount> eventList_{};  // by EventValue::Index()
 };

@@ -2,40 +2,52 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "core/EventHandler.h"
 #include "core/Payload.h"
 
 // One event's handler list. A dispatch pins the list it started with, so handlers added or
-// removed meanwhile change a copy and the running dispatch keeps its snapshot; without
-// such changes the list is never copied and a dispatch allocates nothing.
+// removed meanwhile change a copy and the running dispatch keeps its snapshot; without such
+// changes the list is never copied and a dispatch allocates nothing.
+//
+// An event starts without a list (the registry has no entry for it) and gets one with its first
+// listener. It has no destructor: its owner ends it with Reset(), so the registry's table stays
+// usable during static destruction.
 class GEMPEvent {
  public:
-  GEMPEvent();
+  constexpr GEMPEvent() = default;
   GEMPEvent(const GEMPEvent&) = delete;
   GEMPEvent& operator=(const GEMPEvent&) = delete;
-  ~GEMPEvent();
+
+  bool Exists() const { return list_ != nullptr; }
+  std::size_t Count() const { return list_ ? list_->size : 0; }
 
   void AddListener(const EventHandler& handler);
   // Takes away the last equal handler (same target, same method); nothing if there is none.
   void RemoveListener(const EventHandler& handler);
 
-  // Calls the handlers of the list as it is now, in order. A handler may destroy the event
-  // itself (GEMP::ClearAllEvents) without harm to the running dispatch.
+  // Calls the handlers of the list as it is now, in order. A handler may Reset() the event
+  // without harm to the running dispatch.
   void Invoke(const Payload& data) const {
-    const Pin pin(list_);  // from here on only the pin is used: `this` may be gone
-    for (const EventHandler& handler : pin.handlers()) handler(data);
+    if (!list_) return;
+    const Pin pin(list_);  // from here on only the pin is used
+    for (const EventHandler& handler : pin) handler(data);
   }
 
-  std::size_t Count() const { return list_->handlers.size(); }
+  // Back to no list; a running dispatch keeps the old one until it ends.
+  void Reset();
 
  private:
-  // Owned by the event and by every dispatch running over it; single-threaded, so the count is
-  // a plain integer.
-  struct List {
-    std::uint32_t owners = 1;
-    std::vector<EventHandler> handlers;
+  // A header followed by `capacity` handlers in one block, so a dispatch reaches the handlers
+  // with one pointer less. Owned by the event and by every dispatch running over it;
+  // single-threaded, so the count is a plain integer.
+  struct alignas(EventHandler) List {
+    std::uint32_t owners;
+    std::uint32_t size;
+    std::uint32_t capacity;
+
+    EventHandler* begin() { return reinterpret_cast<EventHandler*>(this + 1); }
+    EventHandler* end() { return begin() + size; }
   };
 
   class Pin {
@@ -44,7 +56,8 @@ class GEMPEvent {
     Pin(const Pin&) = delete;
     Pin& operator=(const Pin&) = delete;
     ~Pin() { Release(list_); }
-    const std::vector<EventHandler>& handlers() const { return list_->handlers; }
+    const EventHandler* begin() const { return list_->begin(); }
+    const EventHandler* end() const { return list_->end(); }
 
    private:
     List* list_;
@@ -53,8 +66,10 @@ class GEMPEvent {
   static void Release(List* list) {
     if (--list->owners == 0) [[unlikely]] Free(list);
   }
+  static List* Allocate(std::uint32_t capacity);
   static void Free(List* list);
-  std::vector<EventHandler>& WritableHandlers();
+  // The list, unshared and with room for `extra` more handlers.
+  List& Writable(std::uint32_t extra);
 
-  List* list_;
+  List* list_ = nullptr;
 };

@@ -42,3 +42,58 @@ TEST(CommandLine, RejectsWhatItCannotRun) {
     EXPECT_THROW(CommandLine::Parse(args), UsageError) << args[0] << " " << (args.size() > 1 ? args[1] : "");
   }
 }
+
+TEST(CommandLine, ReadsTheSaveCommands) {
+  const auto decode = CommandLine::Parse({"save", "decode", "dir/pp.dat"});
+  ASSERT_EQ(decode.command, CommandLine::Command::Save);
+  EXPECT_EQ(decode.save.action, SaveOptions::Action::Decode);
+  EXPECT_EQ(decode.save.file, "dir/pp.dat");
+  EXPECT_EQ(decode.save.kind, std::nullopt);
+  EXPECT_EQ(CommandLine::Parse({"save", "decode", "x", "--kind", "ad"}).save.kind, SaveOptions::Kind::Analytics);
+
+  const auto encode = CommandLine::Parse({"save", "encode", "in.json", "--kind", "pp", "--out", "pp.dat"});
+  EXPECT_EQ(encode.save.action, SaveOptions::Action::Encode);
+  EXPECT_EQ(encode.save.file, "in.json");
+  EXPECT_EQ(encode.save.kind, SaveOptions::Kind::PlayerPrefs);
+  EXPECT_EQ(encode.save.outPath, "pp.dat");
+
+  const std::vector<std::vector<std::string>> bad{
+      {"save"},
+      {"save", "peek", "pp.dat"},
+      {"save", "decode"},
+      {"save", "decode", "a", "b"},
+      {"save", "decode", "pp.dat", "--kind", "gs"},
+      {"save", "decode", "pp.dat", "--out", "x"},
+      {"save", "encode", "in.json", "--kind", "pp"},
+      {"save", "encode", "in.json", "--out", "pp.dat"},
+      {"save", "encode", "in.json", "--kind"},
+  };
+  for (const auto& args : bad) {
+    EXPECT_THROW(CommandLine::Parse(args), UsageError) << testing::PrintToString(args);
+  }
+}
+
+TEST(CommandLine, ReadsTheLevelCommand) {
+  const auto plain = CommandLine::Parse({"level"});
+  ASSERT_EQ(plain.command, CommandLine::Command::Level);
+  EXPECT_EQ(plain.level.seed, std::nullopt);
+  EXPECT_EQ(plain.level.kind, LevelType::Standart);
+  EXPECT_EQ(plain.level.format, LevelOptions::Format::Text);
+  EXPECT_EQ(plain.level.configPath, "");
+
+  const auto full =
+      CommandLine::Parse({"level", "--seed", "42", "--kind", "bonus", "--format", "json", "--config", "c.json"});
+  EXPECT_EQ(full.level.seed, 42u);
+  EXPECT_EQ(full.level.kind, LevelType::Bonus);
+  EXPECT_EQ(full.level.format, LevelOptions::Format::Json);
+  EXPECT_EQ(full.level.configPath, "c.json");
+
+  const std::vector<std::vector<std::string>> bad{
+      {"level", "--seed", "-4"},   {"level", "--seed"},         {"level", "--kind", "Bonus"},
+      {"level", "--kind", "hard"}, {"level", "--format", "xml"}, {"level", "--frames", "3"},
+      {"level", "extra"},
+  };
+  for (const auto& args : bad) {
+    EXPECT_THROW(CommandLine::Parse(args), UsageError) << testing::PrintToString(args);
+  }
+}

@@ -20,6 +20,7 @@ void Record(void*, const Payload&) {
 class GEMPEventTest : public ::testing::Test {
  protected:
   void SetUp() override { called.clear(); }
+  void TearDown() override { event.Reset(); }
 
   int target = 0;  // handlers only compare the target's address
   EventHandler one{nullptr, &target, &Record<1>};

@@ -56,7 +56,7 @@ TEST(BaseDataObjectParse, BuildsTheLookupTables) {
         "UnsafeZoneList": [{ "Id": 7, "DestructionTime": 0.8 }], "CustomZoneList": [{ "Id": 1, "MaximumCellCount": 9 }] },
       { "LevelType": 0, "BuffList": [{ "Id": 3, "JumpDistance": 4 }] }
     ],
-    "TierTypesList": [{ "Id": 2, "Cost": { "Type": 0, "Count": 900 } }],
+    "TierTypesList": [{ "Id": 2, "Cost": { "Type": 1, "Count": 900 } }],
     "DiceCustomize": [{ "Id": 0, "Name": "Classic" }, { "Id": 1, "Name": "Gold" }]
   })",
                                                     "t.json");

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds the fuzzers with clang, replays the seed corpus and every crash reproducer, then fuzzes
+# each target for a while. New inputs go to build/fuzz/corpus/, so the checked-in seeds stay small;
+# a crash stops the script and leaves its input in build/fuzz/ (add it to fuzz/crashes/<target>/
+# once fixed, where the unit tests replay it too).
+#   fuzz/run.sh [SECONDS_PER_TARGET (default 30)] [TARGET...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-30}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(base64_cipher player_prefs game_settings analytics_data config)
+build=build/fuzz
+
+CC=clang CXX=clang++ cmake -S fuzz -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$(nproc)"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# Runs one fuzzer command with its output kept in a log; shows the log's end when it fails.
+run() {
+  local log=$1
+  shift
+  if ! "$@" >"$log" 2>&1; then
+    tail -n 60 "$log"
+    echo "fuzz/run.sh: failed: $*" >&2
+    exit 1
+  fi
+}
+
+for target in "${targets[@]}"; do
+  fuzzer="$build/fuzz_$target"
+  inputs=()
+  while IFS= read -r -d '' file; do inputs+=("$file"); done < <(find "fuzz/corpus/$target" "fuzz/crashes/$target" -type f ! -name '.*' -print0)
+  echo "== $target: replaying ${#inputs[@]} inputs"
+  run "$build/$target-replay.log" "$fuzzer" "${inputs[@]}"
+  dict=()
+  [ "$target" != base64_cipher ] && dict=(-dict=fuzz/json.dict)
+  work="$build/corpus/$target"
+  mkdir -p "$work"
+  echo "== $target: fuzzing for ${seconds} s"
+  run "$build/$target.log" "$fuzzer" "${dict[@]}" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/$target-" "$work" "fuzz/corpus/$target"
+  grep -E "^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)|^Done|cov: .* (DONE|INITED)" "$build/$target.log" || true
+done

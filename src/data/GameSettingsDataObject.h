@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The sound switches, kept as plain JSON in "gs.dat".
+struct GameSettingsDataObject {
+  bool EnableMusic = true;
+  bool EnableSounds = true;
+
+  // A missing key keeps its fresh value (on). Throws ConfigError, naming `source`, for text that
+  // is no JSON object of this shape.
+  static GameSettingsDataObject Parse(std::string_view json, std::string_view source = "gs.dat");
+  // Compact JSON, the whole of "gs.dat".
+  std::string ToJson() const;
+};

@@ -1,0 +1,32 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "app/headless/HeadlessRunner.h"
+#include "data/DataManager.h"
+#include "engine/platform/TempFolder.h"
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+TEST(HeadlessConfig, ABadConfigurationEndsTheRunWithOneLineNamingTheFile) {
+  TempFolder folder;
+  const std::filesystem::path config = folder / "broken.json";
+  std::ofstream(config) << R"({"Locations": [{"Id": "first"}]})";
+  HeadlessOptions options;
+  options.dataDir = (folder / "data").string();
+  options.configPath = config.string();
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+
+  EXPECT_EQ(HeadlessRunner(options, in, out, err).Run(), 1);
+  const std::string error = err.str();
+  EXPECT_THAT(error, StartsWith("dicehop: " + config.string() + ": Locations[0].Id: "));
+  EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1);
+  EXPECT_FALSE(std::filesystem::exists(folder / "data" / "pp.dat"));
+  DataManager::Reset();
+}
