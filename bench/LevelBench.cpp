@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "RatioReport.h"
 #include "assets/BuiltInConfig.h"
 #include "data/BaseDataObject.h"
 #include "engine/core/Random.h"
@@ -46,5 +47,8 @@ void GenerateWholeLevel(benchmark::State& state) {
 
 BENCHMARK(GenerateOneLine)->Name("Level.GenerateLine");
 BENCHMARK(GenerateWholeLevel)->Name("Level.GenerateWholeLevel");
+
+// A level is 83 line generations (53 first lines, 30 slides): building one must stay linear in them.
+const bool kGoals[] = {RatioReport::AtMost("Level.GenerateWholeLevel", "Level.GenerateLine", 120)};
 
 }  // namespace

@@ -28,10 +28,7 @@ nlohmann::json Payload::ToJson() const {
       const auto& pair = std::get<ObjectPair>(value_);
       return nlohmann::json::array({ObjectJson(pair.first), ObjectJson(pair.second)});
     }
-    case Kind::Record: {
-      const auto& record = std::get<std::shared_ptr<const Message>>(value_);
-      return record ? record->ToJson() : nlohmann::json();
-    }
+    case Kind::Record: return record_->ToJson();
   }
   return nullptr;
 }

@@ -29,12 +29,11 @@ class Payload {
   Payload(PayloadObject* object) noexcept : value_(object) {}
   Payload(PayloadObject* first, PayloadObject* second) noexcept : value_(ObjectPair{first, second}) {}
   template <std::derived_from<Message> RecordType>
-  Payload(RecordType record)
-      : value_(std::shared_ptr<const Message>(std::make_shared<const RecordType>(std::move(record)))) {}
+  Payload(RecordType record) : record_(std::make_shared<const RecordType>(std::move(record))) {}
   // Any other pointer would quietly become a bool.
   Payload(const void*) = delete;
 
-  Kind GetKind() const noexcept { return static_cast<Kind>(value_.index()); }
+  Kind GetKind() const noexcept { return record_ ? Kind::Record : static_cast<Kind>(value_.index()); }
   bool IsNone() const noexcept { return GetKind() == Kind::None; }
 
   // bool, int, float, engine::Vector2Int or CellAndCharacter; throws std::bad_variant_access
@@ -51,8 +50,7 @@ class Payload {
   // nullptr when the payload holds no record of that class.
   template <std::derived_from<Message> RecordType>
   const RecordType* Record() const noexcept {
-    const auto* held = std::get_if<std::shared_ptr<const Message>>(&value_);
-    return held ? dynamic_cast<const RecordType*>(held->get()) : nullptr;
+    return dynamic_cast<const RecordType*>(record_.get());
   }
 
   // nullptr when the payload holds no reference to an object of that class.
@@ -80,7 +78,8 @@ class Payload {
     PayloadObject* second;
   };
 
-  std::variant<std::monostate, bool, int, float, engine::Vector2Int, CellAndCharacter, PayloadObject*, ObjectPair,
-               std::shared_ptr<const Message>>
+  // Values and references are trivially copyable; a record is held beside them.
+  std::variant<std::monostate, bool, int, float, engine::Vector2Int, CellAndCharacter, PayloadObject*, ObjectPair>
       value_;
+  std::shared_ptr<const Message> record_;
 };

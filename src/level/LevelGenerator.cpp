@@ -28,8 +28,8 @@ struct LevelGenerator::Line {
   bool IsStartLine() const { return index == static_cast<long long>(config.PlayerStartPosition) + 1; }
   // Buffs and custom zones as first targets: only away from the bots' spawn band and before the finish.
   bool InFirstTargetBand() const {
-    const long long after = static_cast<long long>(config.PlayerStartPosition) +
-                            config.MaximumFrontSpawnDistanceBetweenPlayerAndBot + 1;
+    const long long after =
+        static_cast<long long>(config.PlayerStartPosition) + config.MaximumFrontSpawnDistanceBetweenPlayerAndBot + 1;
     return after < index && index < _finishLine;
   }
   bool InSecondTargetBand() const {
@@ -59,7 +59,8 @@ int ToIndex(float quotient) {
   constexpr float kNoise = 1e-3f;
   constexpr float kLimit = 2147483520.0f;  // the largest float below 2^31
   if (!std::isfinite(quotient) || std::fabs(quotient) > kLimit) {
-    throw std::out_of_range(fmt::format("LevelGenerator: {} is no cell index (the position is off any field)", quotient));
+    throw std::out_of_range(
+        fmt::format("LevelGenerator: {} is no cell index (the position is off any field)", quotient));
   }
   const float nearest = std::round(quotient);
   return static_cast<int>(std::fabs(quotient - nearest) < kNoise ? nearest : std::trunc(quotient));
@@ -72,12 +73,13 @@ void LevelGenerator::GenerateLevel(LevelMap& level, int finishLine, const BaseDa
   SetSpacing(config.TableOffset, config.DistanceBetweenTable);
   RequireUsable(levelData);
   if (levelData.ElementsInLine < 2) {
-    throw std::invalid_argument(
-        fmt::format("LevelGenerator: ElementsInLine is {}, a generated line needs at least 2", levelData.ElementsInLine));
+    throw std::invalid_argument(fmt::format("LevelGenerator: ElementsInLine is {}, a generated line needs at least 2",
+                                            levelData.ElementsInLine));
   }
   if (config.ElementsInDictionary < 2) {
-    throw std::invalid_argument(fmt::format(
-        "LevelGenerator: ElementsInDictionary is {}, a level needs at least 2 lines to slide", config.ElementsInDictionary));
+    throw std::invalid_argument(
+        fmt::format("LevelGenerator: ElementsInDictionary is {}, a level needs at least 2 lines to slide",
+                    config.ElementsInDictionary));
   }
   level.clear();
   _finishLine = finishLine;
@@ -88,7 +90,8 @@ void LevelGenerator::GenerateLevel(LevelMap& level, int finishLine, const BaseDa
   LevelLine& first = level[0];
   first.reserve(static_cast<std::size_t>(width));
   for (int j = 0; j < width; ++j) {
-    first.push_back(std::make_shared<LevelCell>(engine::Vector2Int{0, j}, j % 2 == 0 ? TableType::Simple : TableType::Empty));
+    first.push_back(
+        std::make_shared<LevelCell>(engine::Vector2Int{0, j}, j % 2 == 0 ? TableType::Simple : TableType::Empty));
   }
   for (int i = 1; i < config.ElementsInDictionary; ++i) {
     Line line{level[i] = EmptyLine(i, width), level[i - 1], i, width, config, levelData};
@@ -105,7 +108,9 @@ void LevelGenerator::GenerateLine(LevelMap& level, int minIndex, int maxIndex, c
   UpdateKey(level, minIndex, n);
   LevelLine& cells = level.at(n);
   const int width = static_cast<int>(cells.size());
-  for (int j = 0; j < width; ++j) cells[static_cast<std::size_t>(j)] = std::make_shared<LevelCell>(engine::Vector2Int{n, j});
+  for (int j = 0; j < width; ++j) {
+    cells[static_cast<std::size_t>(j)] = std::make_shared<LevelCell>(engine::Vector2Int{n, j});
+  }
   Line line{cells, level.at(maxIndex), n, width, config, levelData};
   Generate(line);
 }
@@ -127,9 +132,9 @@ void LevelGenerator::GenerateTutorialLevel(LevelMap& level, int stage, const Bas
 
 void LevelGenerator::SetSpacing(float tableOffset, int distanceBetweenTable) {
   if (!(tableOffset > 0 && std::isfinite(tableOffset)) || distanceBetweenTable <= 0) {
-    throw std::invalid_argument(fmt::format(
-        "LevelGenerator: TableOffset ({}) and DistanceBetweenTable ({}) must be positive", tableOffset,
-        distanceBetweenTable));
+    throw std::invalid_argument(
+        fmt::format("LevelGenerator: TableOffset ({}) and DistanceBetweenTable ({}) must be positive", tableOffset,
+                    distanceBetweenTable));
   }
   _tableOffset = tableOffset;
   _distanceBetweenTable = distanceBetweenTable;
@@ -154,15 +159,16 @@ void LevelGenerator::RequireUsable(const LevelData& levelData) {
   for (const CustomZone& zone : levelData.CustomZoneList) {
     // A negative run would never end and would keep every later line plain.
     if (zone.Id == TableType::Slider && zone.MinimumCellCount < 0) {
-      throw std::invalid_argument(
-          fmt::format("LevelGenerator: the slider zone's MinimumCellCount is {}, must not be negative", zone.MinimumCellCount));
+      throw std::invalid_argument(fmt::format(
+          "LevelGenerator: the slider zone's MinimumCellCount is {}, must not be negative", zone.MinimumCellCount));
     }
   }
 }
 
 void LevelGenerator::RequireSlidable(const LevelMap& level, int minIndex, int maxIndex) {
   const auto fail = [&](std::string_view reason) {
-    throw std::invalid_argument(fmt::format("LevelGenerator: cannot slide lines {} ... {}: {}", minIndex, maxIndex, reason));
+    throw std::invalid_argument(
+        fmt::format("LevelGenerator: cannot slide lines {} ... {}: {}", minIndex, maxIndex, reason));
   };
   if (minIndex >= maxIndex) fail("the oldest line must come before the newest");
   if (maxIndex == std::numeric_limits<int>::max()) fail("no line index after the newest");
@@ -278,7 +284,8 @@ void LevelGenerator::BuildFromRows(LevelMap& level, const std::vector<LevelRow>&
     for (std::size_t j = 0; j < row.size(); ++j) {
       // Rows store the kind plus 1: 0 is water ... 9 a trap.
       if (row[j] < 0 || row[j] > 9) {
-        throw std::invalid_argument(fmt::format("LevelGenerator: {}[{}].Row[{}] is {}, must be from 0 to 9", source, k, j, row[j]));
+        throw std::invalid_argument(
+            fmt::format("LevelGenerator: {}[{}].Row[{}] is {}, must be from 0 to 9", source, k, j, row[j]));
       }
       cells.push_back(std::make_shared<LevelCell>(engine::Vector2Int{static_cast<int>(k), static_cast<int>(j)},
                                                   static_cast<::TableType>(row[j] - 1)));

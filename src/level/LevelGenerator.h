@@ -15,8 +15,9 @@
 // and from the configuration's fixed rows for the tutorial and the preview. Static, with a little
 // process-wide state between calls (the slider run in progress, the cell spacing).
 //
-// Callers pass the configuration: the base record and the current level kind's LevelData. Bad
-// input throws std::invalid_argument or std::out_of_range before the store is touched.
+// Callers pass the configuration: in the game DataManager::BaseData() and the current level's
+// DataManager::PlayerData().CurrentLevelDataValue(DataManager::BaseData()). Bad input throws
+// std::invalid_argument or std::out_of_range before the store is touched.
 class LevelGenerator {
  public:
   LevelGenerator() = delete;
@@ -25,7 +26,7 @@ class LevelGenerator {
   static void GenerateLevel(LevelMap& level, int finishLine, const BaseDataObject& config,
                             const LevelData& levelData);
   // Slides the store by one line: the array of line minIndex becomes line maxIndex + 1, which is
-  // then generated from line maxIndex.
+  // then generated from line maxIndex. The level keeps the width it was built with.
   static void GenerateLine(LevelMap& level, int minIndex, int maxIndex, const BaseDataObject& config,
                            const LevelData& levelData);
   static void GeneratePreviewLevel(LevelMap& level, const BaseDataObject& config);

@@ -64,7 +64,8 @@ TEST_F(GeneratorFixture, FirstTargetIsAWeightedPickOverBuffsThenCustomZones) {
   const std::vector<Buff> buf1ThenMoney{MakeBuff(TableType::Buf1, 10), MakeBuff(TableType::Money, 20)};
   const std::vector<CustomZone> wings{MakeZone(TableType::Buf3, 100)};
   const Case cases[] = {
-      {"25 passes Buf1 (10) and picks Money", buf1ThenMoney, wings, {1, 25, 99}, ".....$...", {kSide, kChance, kChance}},
+      {"25 passes Buf1 (10) and picks Money", buf1ThenMoney, wings, {1, 25, 99}, ".....$...",
+       {kSide, kChance, kChance}},
       {"35 passes both: custom zones", buf1ThenMoney, wings, {1, 35, 0, 99}, ".....3...",
        {kSide, kChance, kChance, kChance}},
       {"a picked plain buff does not end the choice", {MakeBuff(TableType::Simple, 50)}, wings, {0, 10, 0, 99},
