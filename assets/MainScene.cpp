@@ -1,5 +1,33 @@
 #include "assets/MainScene.h"
 
+#include "assets/SceneTemplates.h"
+#include "core/LogSystem.h"
+#include "data/DataManager.h"
 #include "engine/scene/Scene.h"
+#include "game/FabricManger.h"
+#include "game/GameManager.h"
 
-void BuildMainScene(engine::Scene& /*scene*/) {}
+namespace {
+
+void AddFactory(engine::Scene& scene) {
+  engine::GameObject& object = scene.CreateObject("FabricManger");
+  auto& factory = object.AddComponent<FabricManger>();
+  factory.Managers = &scene.CreateObject("Managers");
+  factory.Characters = &scene.CreateObject("Characters");
+  factory.LevelPreview = &scene.CreateObject("LevelPreview");
+}
+
+void AddGameManager(engine::Scene& scene) {
+  auto& game = scene.CreateObject("GameManager").AddComponent<GameManager>();
+  // The start step copies this into the threshold, so it carries a --log-level given before.
+  game.ShowLogsAbove = LogSystem::LogImportanceParam;
+}
+
+}  // namespace
+
+// The factory stands before the game manager, so it starts (and registers) first.
+void BuildMainScene(engine::Scene& scene) {
+  RegisterSceneTemplates(scene.resources(), DataManager::BaseData());
+  AddFactory(scene);
+  AddGameManager(scene);
+}

@@ -3,6 +3,7 @@
 #include <boost/signals2/signal.hpp>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -37,9 +38,12 @@ class Listener : public IEventInput {
 
 void GEMPEmit(benchmark::State& state) {
   GEMP::ClearAllEvents();
-  // Side by side, like the floor's totals.
-  std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
-  for (Listener& listener : listeners) GEMP::AddAllInterfaceListeners(&listener);
+  // One allocation each, as the game's managers are.
+  std::vector<std::unique_ptr<Listener>> listeners;
+  for (int i = 0; i < state.range(0); ++i) {
+    listeners.push_back(std::make_unique<Listener>());
+    GEMP::AddAllInterfaceListeners(listeners.back().get());
+  }
   // Opaque like the floor's key, so the look-up is not folded away.
   std::int32_t left = static_cast<std::int32_t>(EventType::Input::Left);
   int value = 0;

@@ -58,8 +58,9 @@ bool PrintGoal(const Goal& goal, const std::map<std::string, double>& medians, b
   const double ratio = goal.faster ? other->second / candidate->second : candidate->second / other->second;
   const bool met = goal.faster ? ratio >= goal.bound : ratio <= goal.bound;
   missed = missed || !met;
-  const std::string relation = goal.faster ? fmt::format("{} is {:.2f}x faster than {}", goal.candidate, ratio, goal.other)
-                                           : fmt::format("{} takes {:.2f}x {}", goal.candidate, ratio, goal.other);
+  const std::string relation = goal.faster
+                                   ? fmt::format("{} is {:.2f}x faster than {}", goal.candidate, ratio, goal.other)
+                                   : fmt::format("{} takes {:.2f}x {}", goal.candidate, ratio, goal.other);
   std::printf("%-64s %10.1f ns %10.1f ns   goal %s%.2fx   %s\n", relation.c_str(), candidate->second, other->second,
               goal.faster ? ">= " : "<= ", goal.bound, met ? "PASS" : "MISS");
   return true;

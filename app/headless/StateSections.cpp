@@ -1,6 +1,7 @@
 #include "app/headless/StateSections.h"
 
 #include "data/ResourceManager.h"
+#include "game/GameManager.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -22,9 +23,16 @@ void Money(nlohmann::json& state, engine::Scene&) {
            {"pending", ResourceManager::HasResourceByType(kMoney, true)}};
 }
 
+// IsTutorial needs the configuration; before the data store has loaded it reads null.
+void Game(nlohmann::json& state, engine::Scene&) {
+  nlohmann::json& game = state["game"];
+  game = {{"GamePaused", GameManager::GamePaused()}, {"HighScore", GameManager::HighScore()}};
+  game["IsTutorial"] = ResourceManager::IsInitialized() ? nlohmann::json(GameManager::IsTutorial()) : nullptr;
+}
+
 }  // namespace
 
 const std::vector<StateSection>& StateSections() {
-  static const std::vector<StateSection> sections{FrameAndTime, Money};
+  static const std::vector<StateSection> sections{FrameAndTime, Money, Game};
   return sections;
 }

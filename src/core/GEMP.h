@@ -30,11 +30,11 @@ class GEMP {
 
   // Inline: the hot path is a table look-up, a few flag tests and the handler calls.
   static void Emit(EventValue type, const Payload& data = {}) {
-    if (observer_) [[unlikely]] (*observer_)(type, data);
-    if (!type.IsDefined()) [[unlikely]] return;
+    if (observer_) (*observer_)(type, data);
+    if (!type.IsDefined()) return;
     const GEMPEvent& event = eventList_[type.Index()];
     if (!event.Exists()) return;  // nobody ever subscribed: not even a log line
-    if (LogSystem::IsWritten(LogSystem::LogImportance::events)) [[unlikely]] LogSystem::Log(type);
+    if (LogSystem::IsWritten(LogSystem::LogImportance::events)) LogSystem::Log(type);
     event.Invoke(data);
   }
 

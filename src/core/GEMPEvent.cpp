@@ -42,8 +42,8 @@ void GEMPEvent::AddListener(const EventHandler& handler) {
 
 void GEMPEvent::RemoveListener(const EventHandler& handler) {
   if (!list_) return;
-  const auto last = std::find(std::make_reverse_iterator(list_->end()), std::make_reverse_iterator(list_->begin()),
-                              handler);
+  const auto last =
+      std::find(std::make_reverse_iterator(list_->end()), std::make_reverse_iterator(list_->begin()), handler);
   if (last.base() == list_->begin()) return;
   const auto index = std::distance(list_->begin(), last.base()) - 1;
   List& list = Writable(0);

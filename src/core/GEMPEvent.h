@@ -64,7 +64,7 @@ class GEMPEvent {
   };
 
   static void Release(List* list) {
-    if (--list->owners == 0) [[unlikely]] Free(list);
+    if (--list->owners == 0) Free(list);
   }
   static List* Allocate(std::uint32_t capacity);
   static void Free(List* list);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -76,7 +77,13 @@ TEST_F(HeadlessRunnerTest, TraceHasEveryEmitWithItsPayload) {
       "emit Level.DestroyTable [3,4]\n"
       "emit BotAI.NextTable [[3,4],2]\n";
   ASSERT_EQ(Run(script, options), 0) << err_.str();
-  auto trace = ReadJsonLinesFile(options.tracePath);
+  // The game's own start-up traffic runs in between; only the script's events are checked here.
+  const std::vector<std::string> emitted = {"Game.Play",           "InputManager.InputBlock", "Input.Left",
+                                            "Game.LoadingProgress", "Level.DestroyTable",      "BotAI.NextTable"};
+  std::vector<nlohmann::json> trace;
+  for (auto& line : ReadJsonLinesFile(options.tracePath)) {
+    if (std::find(emitted.begin(), emitted.end(), line["event"]) != emitted.end()) trace.push_back(line);
+  }
   ASSERT_EQ(trace.size(), 6u);
   EXPECT_EQ(trace[0], nlohmann::json::parse(R"({"frame":0,"time":0.0,"event":"Game.Play","payload":null})"));
   EXPECT_EQ(trace[1]["frame"], 2);

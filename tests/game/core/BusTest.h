@@ -28,8 +28,9 @@ class BusTest : public ::testing::Test {
     GEMP::ClearAllEvents();
     GEMP::SetEmitObserver(nullptr);
     LogSystem::LogImportanceParam = LogSystem::LogImportance::unimportant;
-    previousSink_ = engine::Console::SetSink(
-        [this](Level level, std::string_view text) { lines.push_back({level, std::string(text)}); });
+    previousSink_ = engine::Console::SetSink([this](Level level, std::string_view text) {
+      lines.push_back({level, std::string(text)});
+    });
   }
 
   void TearDown() override {

@@ -1,7 +1,6 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -162,8 +161,7 @@ TEST_F(GEMPTest, EventsEmittedInsideAHandlerRunDepthFirst) {
   b.onPause = [] { GEMP::Emit(EventType::Game::Load); };
 
   GEMP::Emit(EventType::Game::Play);
-  EXPECT_THAT(calls, ElementsAre("A.PlayGame", "A.PauseGame", "B.PauseGame", "A.LoadGame", "B.LoadGame",
-                                 "B.PlayGame"));
+  EXPECT_THAT(calls, ElementsAre("A.PlayGame", "A.PauseGame", "B.PauseGame", "A.LoadGame", "B.LoadGame", "B.PlayGame"));
 }
 
 TEST_F(GEMPTest, RemovalDuringANestedDispatchOfTheSameEventKeepsBothSnapshots) {
@@ -205,8 +203,8 @@ TEST_F(GEMPTest, TwoMethodsOnOneValueLogTheErrorAndTheSecondCannotBeRemoved) {
   BoundTwice twice("twice", calls);
 
   GEMP::AddInterfaceListeners(&twice, interfaces);
-  EXPECT_THAT(lines, ElementsAre(Line{Level::Error,
-                                      "Error: Don't use one ENUM in several Interface Methods!!! Enum: Play"}));
+  EXPECT_THAT(lines,
+              ElementsAre(Line{Level::Error, "Error: Don't use one ENUM in several Interface Methods!!! Enum: Play"}));
   GEMP::Emit(EventType::Game::Play);
   EXPECT_THAT(calls, ElementsAre("twice.First", "twice.Second"));
 

@@ -8,8 +8,8 @@
 
 #include "core/GEMPMessage.h"
 #include "core/Payload.h"
-#include "core/messages/AD_Message.h"
 #include "core/messages/ADLoaded_Message.h"
+#include "core/messages/AD_Message.h"
 #include "core/messages/AnalyticsResource_Message.h"
 #include "core/messages/BotJumpInfo.h"
 #include "core/messages/CollectOfflineIncome_Message.h"
@@ -159,12 +159,14 @@ TEST(PayloadTest, EveryRecordWritesItsFieldsByName) {
       {UpgradeLevelUpAD_Message(2), R"({"Type":2})"},
       {UpgradeLevelUpSuccess_Message(0), R"({"Type":0})"},
       {UpgradeAnalytics_Message(Upgrade::BuffTime, 5), R"({"UpgradeType":1,"UpgradeValue":5})"},
-      {AnalyticsResource_Message(AnalyticsResource_Message::FlowType::Sink, AnalyticsResource_Message::ItemType::Upgrade,
-                                 AnalyticsResource_Message::ItemId::AD, 30),
+      {AnalyticsResource_Message(AnalyticsResource_Message::FlowType::Sink,
+                                 AnalyticsResource_Message::ItemType::Upgrade, AnalyticsResource_Message::ItemId::AD,
+                                 30),
        R"({"FlowTypeValue":2,"ItemTypeValue":1,"ItemIdValue":5,"Amount":30})"},
       {Analytics(), R"({"LocationId":0,"LocationProgress":40,"LocationName":"Forest","Level":0,"SkinId":0,
            "AchievementId":0,"TutorialStage":0})"},
-      {EventFreeResourceAD_Message(ResourceAmount(ResourceType::MONEY, 100)), R"({"Resource":{"Type":)" + money + R"(,"Count":100}})"},
+      {EventFreeResourceAD_Message(ResourceAmount(ResourceType::MONEY, 100)),
+       R"({"Resource":{"Type":)" + money + R"(,"Count":100}})"},
       {SelectLevelPreview_Message(6), R"({"LocationId":6})"},
       {ShowLevelPreview_Message(2), R"({"LocationId":2})"},
       {ShowHideADBlockScreen_Message(true), R"({"IsActive":true})"},

@@ -1,0 +1,65 @@
+#include "assets/SceneTemplates.h"
+
+#include <string>
+
+#include "data/BaseDataObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "input/InputManager.h"
+
+namespace {
+
+// Managers whose components have not landed yet: the names must resolve all the same.
+constexpr std::string_view kPlaceholderManagers[] = {
+    "CharacterManagerForGame", "LevelManagerForGame",    "TutorialManager",        "LevelManagerForTutorial",
+    "CharacterManagerForTutorial", "AchievementManager", "AnalyticsManager",       "UpgradeManager",
+    "LevelManagerForPreview",  "CharacterManagerForPreview",
+};
+
+void AddEmpty(engine::Resources& resources, const std::string& path, std::string name) {
+  resources.AddTemplate(path, engine::Template{std::move(name), nullptr});
+}
+
+void AddManagers(engine::Resources& resources) {
+  resources.AddTemplate("InputManager", engine::Template{"InputManager", [](engine::GameObject& root) {
+                                                           root.AddComponent<InputManager>();
+                                                         }});
+  for (std::string_view name : kPlaceholderManagers) AddEmpty(resources, std::string(name), std::string(name));
+}
+
+void AddMorph(engine::Resources& resources) {
+  resources.AddTemplate("morph_anim", engine::Template{"morph_anim", [](engine::GameObject& root) {
+                                                         engine::GameObject& morph =
+                                                             root.scene().CreateObject("Morph", &root);
+                                                         for (std::string_view slot : kMorphSlots) {
+                                                           root.scene().CreateObject(std::string(slot), &morph);
+                                                         }
+                                                       }});
+}
+
+// Locations or skins may share a prefix; the first registration serves them all.
+void AddLocations(engine::Resources& resources, const BaseDataObject& config) {
+  for (const auto& location : config.Locations) {
+    const std::string path = "Location/" + location.PrefabNamePrefix + "Simple";
+    if (!resources.FindTemplate(path)) AddEmpty(resources, path, location.PrefabNamePrefix + "Simple");
+  }
+}
+
+void AddDice(engine::Resources& resources, const BaseDataObject& config) {
+  for (const auto& skin : config.DiceCustomize) {
+    for (std::string_view slot : kMorphSlots) {
+      const std::string name = skin.PrefabNamePrefix + std::string(slot);
+      if (!resources.FindTemplate("Dice/" + name)) AddEmpty(resources, "Dice/" + name, name);
+    }
+  }
+}
+
+}  // namespace
+
+void RegisterSceneTemplates(engine::Resources& resources, const BaseDataObject& config) {
+  AddManagers(resources);
+  AddMorph(resources);
+  AddLocations(resources, config);
+  AddDice(resources, config);
+}

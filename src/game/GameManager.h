@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/LogSystem.h"
+#include "core/events/IEventGame.h"
+#include "core/events/IEventGameWin.h"
+#include "core/events/IEventScore.h"
+#include "core/events/IEventTutorialAllStageCompleted.h"
+#include "core/events/IEventTutorialComplete.h"
+#include "core/events/IEventTutorialFail.h"
+#include "core/EventValue.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+// Starts the game (tutorial or normal play), builds the title screen, keeps the game-wide flags
+// and the best score, and reacts to the end of a run.
+class GameManager : public engine::Component,
+                    public IEventGame,
+                    public IEventGameWin,
+                    public IEventScore,
+                    public IEventTutorialAllStageCompleted,
+                    public IEventTutorialComplete,
+                    public IEventTutorialFail {
+ public:
+  static constexpr const char* _highScoreString = "HighScore";
+  static constexpr int kTargetFrameRate = 30;
+  static constexpr float kTitleShadowDistance = 5;
+  static constexpr float kPlayShadowDistance = 40;
+  static constexpr float kLoaderDrop = 4.25f;
+
+  LogSystem::LogImportance ShowLogsAbove = LogSystem::LogImportance::unimportant;
+  bool DebugModeInspector = false;
+
+  static inline bool DebugMode = false;
+
+  static int HighScore() { return highScore_; }
+  static bool GamePaused() { return gamePaused_; }
+  static int CurrentLevelJumpScore() { return currentLevelJumpScore_; }
+  static int CurrentTutorialStageIndex() { return _currentTutorialStageIndex; }
+  // True while configured tutorial stages remain to be played.
+  static bool IsTutorial();
+
+  // The renderer reads it; no renderer stands in the engine yet.
+  float shadowDistance() const { return shadowDistance_; }
+  engine::GameObject* loaderObject() const { return loaderObject_; }
+
+  void Block(const Payload& data);
+  void ADWatch(const Payload& data);
+  void Dispose() override {}
+
+  void LoadGame(const Payload& data) override;
+  void LoadingFinish(const Payload& data) override;
+  void LoadingProgress(const Payload& data) override;
+  void PauseGame(const Payload& data) override;
+  void PlayGame(const Payload& data) override;
+  void ContinueGame(const Payload& data) override;
+  void TryAgainGame(const Payload& data) override;
+  void PlayerLoseGame(const Payload& data) override;
+  void GameProgress(const Payload& data) override;
+  void PlayerWinGame(const Payload& data) override;
+  void I_ScoreIncrease(const Payload& data) override;
+  void AllTutorialStageCompleted(const Payload& data) override;
+  void TutorialComplete(const Payload& data) override;
+  void TutorialFail(const Payload& data) override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+ private:
+  engine::Routine StartUpRoutine(bool rateUs);
+  void StartNormalGame();
+  void ReadHighScore();
+  void SaveHighScore();
+  void BuildTitleScreen();
+  int TitleLine() const;
+  void BuildLoader(int line);
+  void AddDiceModels(engine::GameObject& morph);
+  void DestroyLoader();
+  static void SendLocationProgress(EventValue event);
+
+  static inline int highScore_ = 0;
+  static inline bool gamePaused_ = true;
+  static inline int currentLevelJumpScore_ = 0;
+  static inline int _currentTutorialStageIndex = 0;
+
+  engine::GameObject* loaderObject_ = nullptr;
+  bool _showRateUs = false;
+  float shadowDistance_ = kPlayShadowDistance;
+};
