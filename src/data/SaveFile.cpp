@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "data/SaveDataError.h"
+#include "engine/platform/FileDescriptor.h"
 
 namespace {
 
@@ -21,52 +22,6 @@ constexpr int kMaxSetAsideCopies = 100;
   throw SaveDataError(fmt::format("{}: {}: {}", file.string(), what, std::strerror(error)));
 }
 
-// Closes on every way out, so an exception never leaks the descriptor.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() { Close(); }
-  int get() const { return fd_; }
-  int Close() {
-    const int result = fd_ >= 0 ? ::close(fd_) : 0;
-    fd_ = -1;
-    return result;
-  }
-
- private:
-  int fd_;
-};
-
-std::string ReadAll(int fd, const fs::path& file) {
-  std::string text;
-  char buffer[16384];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got == 0) return text;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      Fail("cannot read", file, errno);
-    }
-    text.append(buffer, static_cast<std::size_t>(got));
-    if (text.size() > SaveFile::kMaxSize) {
-      throw SaveDataError(fmt::format("{}: larger than {} bytes", file.string(), SaveFile::kMaxSize));
-    }
-  }
-}
-
-void WriteAll(int fd, std::string_view contents, const fs::path& file) {
-  while (!contents.empty()) {
-    const ssize_t put = ::write(fd, contents.data(), contents.size());
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      Fail("cannot write", file, errno);
-    }
-    contents.remove_prefix(static_cast<std::size_t>(put));
-  }
-}
-
 bool Exists(const fs::path& path) {
   struct stat info {};
   return ::lstat(path.c_str(), &info) == 0;
@@ -76,8 +31,8 @@ bool Exists(const fs::path& path) {
 
 std::optional<std::string> SaveFile::Read(const fs::path& file) {
   // Non-blocking so that a FIFO planted at the path cannot hang the game; files ignore the flag.
-  Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (fd.get() < 0) {
+  engine::FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!fd.IsOpen()) {
     if (errno == ENOENT) return std::nullopt;
     Fail("cannot open", file, errno);
   }
@@ -85,7 +40,14 @@ std::optional<std::string> SaveFile::Read(const fs::path& file) {
   if (::fstat(fd.get(), &info) != 0) Fail("cannot inspect", file, errno);
   if (S_ISDIR(info.st_mode)) Fail("cannot read", file, EISDIR);
   if (!S_ISREG(info.st_mode)) throw SaveDataError(fmt::format("{}: not a regular file", file.string()));
-  return ReadAll(fd.get(), file);
+  std::string text;
+  if (std::error_code error = fd.ReadAll(text, kMaxSize)) {
+    if (error == std::errc::file_too_large) {
+      throw SaveDataError(fmt::format("{}: larger than {} bytes", file.string(), kMaxSize));
+    }
+    Fail("cannot read", file, error.value());
+  }
+  return text;
 }
 
 void SaveFile::Write(const fs::path& file, std::string_view contents) {
@@ -122,9 +84,9 @@ fs::path SaveFile::WithSuffix(const fs::path& file, std::string_view suffix) {
 }
 
 void SaveFile::WriteTemp(const fs::path& temp, std::string_view contents) {
-  Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
-  if (fd.get() < 0) Fail("cannot create", temp, errno);
-  WriteAll(fd.get(), contents, temp);
+  engine::FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
+  if (!fd.IsOpen()) Fail("cannot create", temp, errno);
+  if (std::error_code error = fd.WriteAll(contents)) Fail("cannot write", temp, error.value());
   // Without the flush a crash soon after the rename can leave an empty file in place.
   if (::fsync(fd.get()) != 0) Fail("cannot flush to disk", temp, errno);
   if (fd.Close() != 0) Fail("cannot close", temp, errno);
@@ -147,7 +109,7 @@ void SaveFile::KeepPrevious(const fs::path& file) {
 
 void SaveFile::SyncFolder(const fs::path& file) {
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() < 0) Fail("cannot open the folder to flush it", folder, errno);
+  engine::FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.IsOpen()) Fail("cannot open the folder to flush it", folder, errno);
   if (::fsync(fd.get()) != 0) Fail("cannot flush the folder to disk", folder, errno);
 }
