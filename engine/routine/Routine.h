@@ -26,6 +26,9 @@ class [[nodiscard]] Routine {
  public:
   struct promise_type {
     RoutineWait wait;
+    std::uint32_t slot = 0;      // the scheduler's record of it
+    bool resuming = false;       // its code is running now (perhaps with others started inside it)
+    bool stopRequested = false;  // stopped while running: it ends when the resume returns
     std::exception_ptr error;
 
     Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }

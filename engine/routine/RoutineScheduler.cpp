@@ -46,30 +46,29 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
   std::uint32_t index = AllocateSlot();
   std::uint32_t generation = nextGeneration_++;
   if (nextGeneration_ == 0) nextGeneration_ = 1;
-  slots_[index] = Slot{handle, generation, false, false};
+  slots_[index] = Slot{handle, generation};
   owners_[index] = owner;
-  Resume({index, generation});
+  handle.promise().slot = index;
+  Resume({handle});
   return {index, generation};
 }
 
 // Runs the routine up to its next wait and returns that wait; Kind::None when it has ended.
-[[gnu::always_inline]] inline RoutineWait RoutineScheduler::Run(std::uint32_t index) {
-  Routine::Handle handle = slots_[index].handle;
-  slots_[index].resuming = true;
-  handle.resume();
-  // The routine may have started others: slots_ can have grown, so index again.
-  Slot& slot = slots_[index];
-  slot.resuming = false;
-  if (slot.stopRequested || handle.done()) [[unlikely]] {
-    Finish(index);
+[[gnu::always_inline]] inline RoutineWait RoutineScheduler::Run(Waiter waiter) {
+  Routine::promise_type& promise = waiter.handle.promise();
+  promise.resuming = true;
+  waiter.handle.resume();
+  promise.resuming = false;
+  if (promise.stopRequested || waiter.handle.done()) [[unlikely]] {
+    Finish(promise.slot);
     return {};
   }
   // Every awaitable sets the wait before suspending, so it is never stale here.
-  return handle.promise().wait;
+  return promise.wait;
 }
 
 [[gnu::always_inline]] inline void RoutineScheduler::Resume(Waiter waiter) {
-  RoutineWait wait = Run(waiter.slot);
+  RoutineWait wait = Run(waiter);
   switch (wait.kind) {
     case RoutineWait::Kind::Frame:
       newFrameWaits_.push_back(waiter);
@@ -107,14 +106,32 @@ void RoutineScheduler::Release(std::uint32_t index) {
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
   return handle && handle.slot < slots_.size() && slots_[handle.slot].generation == handle.generation &&
-         !slots_[handle.slot].stopRequested;
+         !slots_[handle.slot].handle.promise().stopRequested;
+}
+
+// A suspended routine waits in exactly one list; stopping it empties that waiter. Stops are
+// rare, so a scan here keeps the frame walk free of liveness look-ups.
+void RoutineScheduler::ForgetWaiter(Routine::Handle handle) {
+  auto forget = [&](auto& waiters) {
+    for (auto& waiter : waiters) {
+      if (waiter.handle == handle) waiter.handle = {};
+    }
+  };
+  forget(dueFrameWaits_);
+  forget(newFrameWaits_);
+  forget(timedWaits_);
+  forget(newTimedWaits_);
+  forget(endOfFrame_);
+  forget(endOfFrameBatch_);
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
   if (!IsRunning(handle)) return;
-  if (slots_[handle.slot].resuming) {
-    slots_[handle.slot].stopRequested = true;
+  Routine::Handle routine = slots_[handle.slot].handle;
+  if (routine.promise().resuming) {
+    routine.promise().stopRequested = true;
   } else {
+    ForgetWaiter(routine);
     Release(handle.slot);
   }
 }

@@ -33,10 +33,10 @@ class RoutineScheduler {
   void ResumeEndOfFrame();  // frame step: routines waiting for the end of the frame
 
  private:
-  // A routine waiting to be resumed. Kept small: a frame of many waiting routines walks them all.
+  // A routine waiting to be resumed. It carries the handle so that a frame's walk touches only
+  // the waiters and the routines' own frames; stopping a waiting routine empties its waiter.
   struct Waiter {
-    std::uint32_t slot;
-    std::uint32_t generation;
+    Routine::Handle handle;
   };
   struct TimedWaiter : Waiter {
     double due;  // game time at which the wait is over
@@ -47,20 +47,16 @@ class RoutineScheduler {
   struct Slot {
     Routine::Handle handle;
     std::uint32_t generation = 0;  // 0: free
-    bool stopRequested = false;
-    bool resuming = false;  // its code is running now (perhaps with others started inside it)
   };
 
   std::uint32_t AllocateSlot();
-  RoutineWait Run(std::uint32_t slot);
+  RoutineWait Run(Waiter waiter);
   void Resume(Waiter waiter);
   void Finish(std::uint32_t slot);
   void QueueTimed(Waiter waiter, float seconds, std::size_t frameWaitsBefore);
   void Release(std::uint32_t slot);
-  bool IsCurrent(const Waiter& waiter) const {
-    const Slot& slot = slots_[waiter.slot];
-    return slot.generation == waiter.generation && !slot.stopRequested;
-  }
+  static bool IsCurrent(const Waiter& waiter) { return static_cast<bool>(waiter.handle); }
+  void ForgetWaiter(Routine::Handle handle);
 
   const Time& time_;
   std::vector<Slot> slots_;

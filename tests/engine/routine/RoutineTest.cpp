@@ -426,3 +426,30 @@ TEST(Routine, AfterAnEndOfFrameRoutineThrowsTheOthersStillRunOncePerFrame) {
   EXPECT_EQ(before, (std::vector<std::int64_t>{1, 2, 3}));
   EXPECT_EQ(behind, (std::vector<std::int64_t>{2, 3}));
 }
+
+namespace {
+
+// Waits a frame, then stops `victim` and starts a fresh routine, which may take the victim's slot.
+Routine StopsAndReplaces(Fixture& f, RoutineHandle& victim, Log& log) {
+  co_await NextFrame{};
+  f.host.StopRoutine(victim);
+  f.host.StartRoutine(TwoSteps(log));
+}
+
+}  // namespace
+
+TEST(Routine, ARoutineStoppedByAnotherLaterInTheSameFrameNeverResumesNorLendsItsTurn) {
+  Fixture f;
+  Log victimLog;
+  Log replacementLog;
+  RoutineHandle victim;
+  f.host.StartRoutine(StopsAndReplaces(f, victim, replacementLog));
+  victim = f.host.StartRoutine(TwoSteps(victimLog));
+  f.scene.Step(kFrame);
+  EXPECT_EQ(victimLog, (Log{"begin"})) << "the stopped routine resumed";
+  EXPECT_EQ(replacementLog, (Log{"begin"})) << "the new routine ran its second step in the frame it began";
+  EXPECT_FALSE(f.host.IsRoutineRunning(victim));
+  f.scene.Step(kFrame);
+  EXPECT_EQ(replacementLog, (Log{"begin", "end"}));
+  EXPECT_EQ(victimLog, (Log{"begin"}));
+}
