@@ -23,7 +23,7 @@ struct CatalogueRow {
   std::string_view boundMethod;  // "Interface.Method" or "none"
 };
 
-// The event catalogue of the design, transcribed row by row.
+// The game's event catalogue, written out row by row.
 const CatalogueRow kCatalogue[] = {
     {EventType::Destroy::Global, "Destroy", 0, "Global", "IEventDestroy.GlobalDestroy"},
     {EventType::Base::Block, "Base", 0, "Block", "none"},
