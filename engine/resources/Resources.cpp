@@ -1,5 +1,8 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
 namespace engine {
 
 bool Resources::AddTemplate(std::string path, Template source) {
@@ -18,6 +21,24 @@ bool Resources::AddText(std::string path, std::string text) {
 const std::string* Resources::FindText(std::string_view path) const {
   auto it = texts_.find(path);
   return it == texts_.end() ? nullptr : &it->second;
+}
+
+bool Resources::AddMesh(std::string path, std::shared_ptr<const Mesh> mesh) {
+  return mesh && meshes_.emplace(std::move(path), std::move(mesh)).second;
+}
+
+const Mesh* Resources::FindMesh(std::string_view path) const {
+  auto it = meshes_.find(path);
+  return it == meshes_.end() ? nullptr : it->second.get();
+}
+
+bool Resources::AddMaterial(std::string path, std::shared_ptr<Material> material) {
+  return material && materials_.emplace(std::move(path), std::move(material)).second;
+}
+
+std::shared_ptr<Material> Resources::FindMaterial(std::string_view path) const {
+  auto it = materials_.find(path);
+  return it == materials_.end() ? nullptr : it->second;
 }
 
 }  // namespace engine

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/resources/Template.h"
+
+namespace engine {
+class Material;
+struct Mesh;
+}  // namespace engine
 
 namespace engine {
 
@@ -18,9 +24,18 @@ class Resources {
   bool AddText(std::string path, std::string text);
   const std::string* FindText(std::string_view path) const;
 
+  bool AddMesh(std::string path, std::shared_ptr<const Mesh> mesh);
+  const Mesh* FindMesh(std::string_view path) const;
+
+  // Materials are shared: every renderer given the found pointer draws with the same one.
+  bool AddMaterial(std::string path, std::shared_ptr<Material> material);
+  std::shared_ptr<Material> FindMaterial(std::string_view path) const;
+
  private:
   std::map<std::string, Template, std::less<>> templates_;
   std::map<std::string, std::string, std::less<>> texts_;
+  std::map<std::string, std::shared_ptr<const Mesh>, std::less<>> meshes_;
+  std::map<std::string, std::shared_ptr<Material>, std::less<>> materials_;
 };
 
 }  // namespace engine

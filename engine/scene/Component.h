@@ -4,7 +4,9 @@
 
 namespace engine {
 
+class BoxCollider;
 class GameObject;
+class PhysicsWorld;
 class Scene;
 class Transform;
 struct Time;
@@ -47,10 +49,14 @@ class Component {
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
+  // Another collider started or stopped overlapping a collider of this object (PhysicsWorld).
+  virtual void OnTriggerEnter(BoxCollider& /*other*/) {}
+  virtual void OnTriggerExit(BoxCollider& /*other*/) {}
 
  private:
   friend class Scene;
   friend class GameObject;
+  friend class PhysicsWorld;
 
   GameObject* owner_ = nullptr;
   bool enabled_ = true;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
@@ -51,6 +52,7 @@ class Scene {
   RoutineScheduler& routines() { return routines_; }
   TweenManager& tweens() { return tweens_; }
   Resources& resources() { return resources_; }
+  RenderSettings& renderSettings() { return renderSettings_; }
   // The platform services; nullptr in scenes made without one (most unit tests).
   Platform* platform() const { return platform_; }
 
@@ -81,6 +83,7 @@ class Scene {
   RoutineScheduler routines_{time_};
   TweenManager tweens_;
   Resources resources_;
+  RenderSettings renderSettings_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;  // creation order
   std::vector<Component*> pendingStart_;

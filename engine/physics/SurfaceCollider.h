@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// A horizontal rectangle through its object's origin, size.x along x and size.y along z (local
+// units, scaled by the object's lossy scale): the surface a downward ray can hit, with texture
+// coordinates across it.
+class SurfaceCollider : public Component {
+ public:
+  Vector2 size = {1, 1};
+
+  // A ray from origin straight down (-y), at most maxDistance long. True and hit filled when it
+  // meets the rectangle (edges included); false otherwise, hit untouched.
+  bool RaycastDown(Vector3 origin, float maxDistance, RaycastHit& hit) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class MeshRenderer;
+class SurfaceCollider;
+class Texture2D;
+}  // namespace engine
+
+// One water tile: a low-resolution transparency mask over its surface, with a hole punched where
+// an object enters the tile's volume and closed again when it leaves.
+class WaterManager : public engine::Component {
+ public:
+  static constexpr int _textureSize = 128;
+  static constexpr int kBlockWidth = 8;
+  static constexpr int kBlockHeight = 10;
+  static constexpr const char* kIgnoredTag = "Water";
+  static constexpr float kRayLength = 2;
+
+  // Set by the tile's template: the surface drawn with the mask and the surface the ray hits.
+  engine::MeshRenderer* Surface = nullptr;
+  engine::SurfaceCollider* SurfaceCollider = nullptr;
+
+  std::shared_ptr<engine::Texture2D> WaterMask;
+
+  void ClearTexture();
+
+  // Shared by every tile, rebuilt by each tile when it is created.
+  static inline std::vector<engine::Color> _filledMask;  // alpha 0: the hole
+  static inline std::vector<engine::Color> _emptyMask;   // alpha 1: closing it
+
+ protected:
+  void Awake() override;
+  void OnTriggerEnter(engine::BoxCollider& other) override;
+  void OnTriggerExit(engine::BoxCollider& other) override;
+
+ private:
+  void WriteBlockUnder(engine::BoxCollider& other, const std::vector<engine::Color>& block);
+};
