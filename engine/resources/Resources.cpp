@@ -41,4 +41,22 @@ std::shared_ptr<Material> Resources::FindMaterial(std::string_view path) const {
   return it == materials_.end() ? nullptr : it->second;
 }
 
+bool Resources::AddSprite(std::string path, std::shared_ptr<const Sprite> sprite) {
+  return sprite && sprites_.emplace(std::move(path), std::move(sprite)).second;
+}
+
+std::shared_ptr<const Sprite> Resources::FindSprite(std::string_view path) const {
+  auto it = sprites_.find(path);
+  return it == sprites_.end() ? nullptr : it->second;
+}
+
+bool Resources::AddAudioClip(std::string path, std::shared_ptr<const AudioClip> clip) {
+  return clip && clips_.emplace(std::move(path), std::move(clip)).second;
+}
+
+std::shared_ptr<const AudioClip> Resources::FindAudioClip(std::string_view path) const {
+  auto it = clips_.find(path);
+  return it == clips_.end() ? nullptr : it->second;
+}
+
 }  // namespace engine

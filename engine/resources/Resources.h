@@ -8,8 +8,10 @@
 #include "engine/resources/Template.h"
 
 namespace engine {
+struct AudioClip;
 class Material;
 struct Mesh;
+struct Sprite;
 }  // namespace engine
 
 namespace engine {
@@ -31,11 +33,19 @@ class Resources {
   bool AddMaterial(std::string path, std::shared_ptr<Material> material);
   std::shared_ptr<Material> FindMaterial(std::string_view path) const;
 
+  bool AddSprite(std::string path, std::shared_ptr<const Sprite> sprite);
+  std::shared_ptr<const Sprite> FindSprite(std::string_view path) const;
+
+  bool AddAudioClip(std::string path, std::shared_ptr<const AudioClip> clip);
+  std::shared_ptr<const AudioClip> FindAudioClip(std::string_view path) const;
+
  private:
   std::map<std::string, Template, std::less<>> templates_;
   std::map<std::string, std::string, std::less<>> texts_;
   std::map<std::string, std::shared_ptr<const Mesh>, std::less<>> meshes_;
   std::map<std::string, std::shared_ptr<Material>, std::less<>> materials_;
+  std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;
+  std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
 };
 
 }  // namespace engine
