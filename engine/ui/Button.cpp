@@ -1,10 +1,14 @@
 #include "engine/ui/Button.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
-bool Button::IsClickable() const { return interactable && isActiveAndEnabled() && !gameObject().IsDestroyed(); }
+bool Button::IsClickable() const {
+  return interactable && isActiveAndEnabled() && !gameObject().IsDestroyed() &&
+         CanvasGroup::AllowsInteraction(gameObject());
+}
 
 bool Button::Click() {
   if (!IsClickable()) return false;

@@ -8,7 +8,7 @@
 namespace engine {
 
 // A clickable widget. Click() is what a tap on it does: nothing unless it is active and
-// interactable.
+// interactable, and no canvas group above it forbids interaction.
 class Button : public Component {
  public:
   bool interactable = true;
