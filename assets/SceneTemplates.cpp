@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/LevelManagerTemplates.h"
 #include "data/BaseDataObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -12,7 +13,7 @@ namespace {
 
 // Managers whose components have not landed yet: the names must resolve all the same.
 constexpr std::string_view kPlaceholderManagers[] = {
-    "CharacterManagerForGame", "LevelManagerForGame",    "TutorialManager",        "LevelManagerForTutorial",
+    "CharacterManagerForGame", "TutorialManager",        "LevelManagerForTutorial",
     "CharacterManagerForTutorial", "AchievementManager", "AnalyticsManager",       "UpgradeManager",
     "LevelManagerForPreview",  "CharacterManagerForPreview",
 };
@@ -25,6 +26,7 @@ void AddManagers(engine::Resources& resources) {
   resources.AddTemplate("InputManager", engine::Template{"InputManager", [](engine::GameObject& root) {
                                                            root.AddComponent<InputManager>();
                                                          }});
+  AddLevelManagerTemplates(resources);
   for (std::string_view name : kPlaceholderManagers) AddEmpty(resources, std::string(name), std::string(name));
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/ResourceManager.h"
 #include "game/GameManager.h"
+#include "level/LevelManager.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -30,9 +31,23 @@ void Game(nlohmann::json& state, engine::Scene&) {
   game["IsTutorial"] = ResourceManager::IsInitialized() ? nlohmann::json(GameManager::IsTutorial()) : nullptr;
 }
 
+// Every stored line as [TableType, CharacterId] pairs, keyed by the line index as text.
+void Level(nlohmann::json& state, engine::Scene&) {
+  nlohmann::json lines = nlohmann::json::object();
+  for (const auto& [index, line] : LevelManager::Level) {
+    nlohmann::json& cells = lines[std::to_string(index)] = nlohmann::json::array();
+    for (const auto& cell : line) cells.push_back({static_cast<int>(cell->TableType), cell->CharacterId});
+  }
+  state["level"] = {{"MinIndexInLevel", LevelManager::MinIndexInLevel},
+                    {"MaxIndexInLevel", LevelManager::MaxIndexInLevel},
+                    {"ElementsInLine", LevelManager::ElementsInLine},
+                    {"FinishLine", LevelManager::FinishLine},
+                    {"lines", std::move(lines)}};
+}
+
 }  // namespace
 
 const std::vector<StateSection>& StateSections() {
-  static const std::vector<StateSection> sections{FrameAndTime, Money, Game};
+  static const std::vector<StateSection> sections{FrameAndTime, Money, Game, Level};
   return sections;
 }

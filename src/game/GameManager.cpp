@@ -118,11 +118,16 @@ int GameManager::TitleLine() const {
   return config.PlayerStartPosition;
 }
 
+void GameManager::SetShadowDistance(float distance) {
+  shadowDistance_ = distance;
+  scene().renderSettings().shadowDistance = distance;
+}
+
 void GameManager::BuildTitleScreen() {
   UseConfiguredSpacing();
   const int line = TitleLine();
   GEMP::Emit(EventType::Camera::MoveTo, MoveCameraParams(LevelGenerator::ConvertIndexToVector3(line, 0, 0), true));
-  shadowDistance_ = kTitleShadowDistance;
+  SetShadowDistance(kTitleShadowDistance);
   GEMP::Emit(EventType::Camera::TitlePosition);
   BuildLoader(line);
 }
@@ -179,7 +184,7 @@ void GameManager::GameProgress(const Payload&) {}
 void GameManager::I_ScoreIncrease(const Payload&) {}
 
 void GameManager::LoadingFinish(const Payload&) {
-  shadowDistance_ = kPlayShadowDistance;
+  SetShadowDistance(kPlayShadowDistance);
   GEMP::Emit(EventType::Camera::TitlePosition,
              MoveCameraParams(LevelGenerator::ConvertIndexToVector3(PlayerRun::PlayerPosition, 0), false));
   DestroyLoader();

@@ -44,6 +44,7 @@ class GameManager : public engine::Component,
 
   // The renderer reads it; no renderer stands in the engine yet.
   float shadowDistance() const { return shadowDistance_; }
+  void SetShadowDistance(float distance);
   engine::GameObject* loaderObject() const { return loaderObject_; }
 
   void Block(const Payload& data);

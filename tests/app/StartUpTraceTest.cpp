@@ -89,6 +89,15 @@ TEST_F(StartUpTraceTest, ASaveWithTheTutorialDoneRunsTheNormalStartUpAFrameAStep
                                 P{3, "Game.Load"}, P{4, "Fabric.CreateLevelManagerForPreview"},
                                 P{5, "Fabric.CreateCharacterManagerForPreview"}));
   EXPECT_EQ(state["game"], (nlohmann::json{{"GamePaused", true}, {"IsTutorial", false}, {"HighScore", 1}}));
+  // Game.Load built the first level in the store.
+  const nlohmann::json& level = state["level"];
+  const BaseDataObject& config = DataManager::BaseData();
+  EXPECT_EQ(level["MinIndexInLevel"], 0);
+  EXPECT_EQ(level["MaxIndexInLevel"], config.ElementsInDictionary - 1);
+  EXPECT_EQ(level["ElementsInLine"], 9);
+  EXPECT_EQ(level["lines"].size(), static_cast<std::size_t>(config.ElementsInDictionary));
+  EXPECT_EQ(level["lines"]["0"][0], (nlohmann::json{0, 0})) << "line 0 starts with a free plain table";
+  EXPECT_EQ(level["lines"]["0"][1], (nlohmann::json{-1, 0}));
 }
 
 TEST_F(StartUpTraceTest, AFirstLaunchStartsTheTutorialAndNeverLoadsTheGame) {
@@ -98,6 +107,7 @@ TEST_F(StartUpTraceTest, AFirstLaunchStartsTheTutorialAndNeverLoadsTheGame) {
                                 P{1, "Fabric.CreateLevelManagerForTutorial"},
                                 P{1, "Fabric.CreateCharacterManagerForTutorial"}, P{1, "Fabric.CreateTutorialManager"}));
   EXPECT_EQ(state["game"], (nlohmann::json{{"GamePaused", true}, {"IsTutorial", true}, {"HighScore", 0}}));
+  EXPECT_EQ(state["level"]["lines"], nlohmann::json::object());
 }
 
 // The game manager's start step sets the threshold; it must keep the one the command line gave.

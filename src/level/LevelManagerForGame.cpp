@@ -1,0 +1,168 @@
+#include "level/LevelManagerForGame.h"
+
+#include "core/GEMP.h"
+#include "core/Payload.h"
+#include "core/messages/IEventSelectNewLocation_Message.h"
+#include "core/messages/OccupyCell_Message.h"
+#include "data/DataManager.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "level/LevelGenerator.h"
+#include "level/WaterManager.h"
+
+namespace {
+
+const LevelData& CurrentLevelData() {
+  return DataManager::PlayerData().CurrentLevelDataValue(DataManager::BaseData());
+}
+
+void ClearWaterMasks(engine::GameObject& tile) {
+  for (WaterManager* water : tile.GetComponentsInChildren<WaterManager>(true)) water->ClearTexture();
+}
+
+}  // namespace
+
+// A second load rebuilds the store but does not show it again.
+void LevelManagerForGame::LoadGame(const Payload&) {
+  BuildLevel();
+  if (_levelInstanced) return;
+  _levelInstanced = true;
+  StartRoutine(InstantiateLevel(nullptr));
+}
+
+void LevelManagerForGame::BuildLevel() {
+  const LevelData& levelData = CurrentLevelData();
+  FinishLine = engine::Random::Range(levelData.MinimumLevelLength, levelData.MaximumLevelLength);
+  LevelGenerator::GenerateLevel(Level, FinishLine, DataManager::BaseData(), levelData);
+  ElementsInLine = Level.empty() ? 0 : static_cast<int>(Level.begin()->second.size());
+  ReplaceFinishObject();
+  SetWindowsToStart();
+}
+
+void LevelManagerForGame::SetWindowsToStart() {
+  MinIndexInLevel = 0;
+  MaxIndexInLevel = DataManager::BaseData().ElementsInDictionary - 1;
+  _minIndexInInstancedObjects = 0;
+  _maxIndexInInstancedObjects = DataManager::BaseData().ObjectsLineOnScene;
+}
+
+// A lost standard level is played again with the same counter; a lost bonus level counts.
+void LevelManagerForGame::TryAgainGame(const Payload&) {
+  CountLostBonusLevel();
+  StopAllRoutines();
+  ForgetCollapseTimers();
+  ResetLevelToStart();
+}
+
+void LevelManagerForGame::CountLostBonusLevel() {
+  if (CurrentLevelData().LevelType != LevelType::Bonus || _levelComplete) return;
+  PlayerPrefsDataObject& player = DataManager::PlayerData();
+  const int index = player.CurrentLocationIndex;
+  if (index < 0 || static_cast<std::size_t>(index) >= player.LocationProgress.size()) return;
+  ++player.LocationProgress[static_cast<std::size_t>(index)].LevelSetCounter;
+  DataManager::SavePlayerData();
+}
+
+void LevelManagerForGame::ResetLevelToStart() {
+  MoveAllInstancedGameObjectsToPool(nullptr);
+  MoveWaterAndBackgroundToStartPosition();
+  BuildLevel();
+  StartRoutine(InstantiateLevel(nullptr));
+}
+
+void LevelManagerForGame::MoveWaterAndBackgroundToStartPosition() {
+  for (std::size_t k = 0; k < _waterObjects.size(); ++k) {
+    engine::GameObject* water = _waterObjects[k];
+    water->transform().localPosition =
+        _waterObjectStartPosition + engine::Vector3{0, 0, _waterObjectSize * static_cast<float>(k)};
+    ClearWaterMasks(*water);
+  }
+  const float offset = static_cast<float>(DataManager::BaseData().BackgroundObjectsOffset);
+  for (std::size_t i = 0; i < _backgroundObjectsQueue.size(); ++i) {
+    const float x = i % 2 == 0 ? kScenerySideLeft - offset : kScenerySideRight + offset;
+    _backgroundObjectsQueue[i]->transform().localPosition = {x, 0, _waterObjectSize * static_cast<float>(i / 2)};
+  }
+  if (_fogBackgroundObject) _fogBackgroundObject->transform().localPosition = _waterObjectStartPosition;
+}
+
+void LevelManagerForGame::PlayerWinGame(const Payload&) {
+  _levelComplete = true;
+  PlayerPrefsDataObject& player = DataManager::PlayerData();
+  const int index = player.CurrentLocationIndex;
+  if (index < 0 || static_cast<std::size_t>(index) >= player.LocationProgress.size()) return;
+  ++player.LocationProgress[static_cast<std::size_t>(index)].LevelSetCounter;
+  DataManager::SavePlayerData();
+}
+
+void LevelManagerForGame::PlayerLoseGame(const Payload&) { _levelComplete = false; }
+
+// The player's line stays PlayerStartPosition lines above the oldest stored line; other dice
+// never move the window.
+void LevelManagerForGame::OccupyCell(const Payload& data) {
+  LevelManager::OccupyCell(data);
+  const auto* message = data.Record<OccupyCell_Message>();
+  if (!message || !ContainsIndexInLevel(message->CellId)) return;
+  if (message->CaharacterId != DataManager::BaseData().DefaultPlayerId) return;
+  const int slides = message->CellId.x - MinIndexInLevel - DataManager::BaseData().PlayerStartPosition;
+  for (int i = 0; i < slides; ++i) MoveLineForward();
+}
+
+void LevelManagerForGame::MoveLineForward() {
+  const BaseDataObject& config = DataManager::BaseData();
+  if (MaxIndexInLevel < FinishLine + config.NumberOfLinesAfterFinish) RecycleOldestLine();
+  ++MinIndexInLevel;
+  ++MaxIndexInLevel;
+  ++_minIndexInInstancedObjects;
+  ++_maxIndexInInstancedObjects;
+  if (config.ElementsInDictionary > 0 && _maxIndexInInstancedObjects % config.ElementsInDictionary == 0) {
+    LeapWaterAndScenery();
+  }
+  if (_fogBackgroundObject) {
+    _fogBackgroundObject->transform().localPosition += engine::Vector3{0, 0, static_cast<float>(config.DistanceBetweenTable)};
+  }
+}
+
+void LevelManagerForGame::RecycleOldestLine() {
+  const std::size_t width = static_cast<std::size_t>(ElementsInLine);
+  std::vector<LevelCellView*>& behind = _instancedObjects[_minIndexInInstancedObjects];
+  for (LevelCellView* view : behind) {
+    if (view) ReturnToPool(view);
+  }
+  behind.assign(width, nullptr);
+  LevelGenerator::GenerateLine(Level, MinIndexInLevel, MaxIndexInLevel, DataManager::BaseData(), CurrentLevelData());
+  LevelGenerator::UpdateKey(_instancedObjects, _minIndexInInstancedObjects, _maxIndexInInstancedObjects);
+  std::vector<LevelCellView*>& ahead = _instancedObjects[_maxIndexInInstancedObjects];
+  const auto line = Level.find(_maxIndexInInstancedObjects);
+  if (line == Level.end()) return;
+  for (std::size_t j = 0; j < std::min(width, line->second.size()); ++j) {
+    if (line->second[j]->TableTypeForPool != TableType::Empty) ahead[j] = PlaceView(*line->second[j]);
+  }
+}
+
+// The rear tile jumps two tile lengths ahead with a clean surface; one scenery pair three steps.
+void LevelManagerForGame::LeapWaterAndScenery() {
+  if (!_waterObjects.empty()) {
+    engine::GameObject* water = _waterObjects.front();
+    _waterObjects.pop_front();
+    water->transform().localPosition += engine::Vector3{0, 0, kWaterLeap};
+    ClearWaterMasks(*water);
+    _waterObjects.push_back(water);
+  }
+  for (int side = 0; side < 2 && !_backgroundObjectsQueue.empty(); ++side) {
+    engine::GameObject* scenery = _backgroundObjectsQueue.front();
+    _backgroundObjectsQueue.pop_front();
+    scenery->transform().localPosition += engine::Vector3{0, 0, kSceneryLeap};
+    _backgroundObjectsQueue.push_back(scenery);
+  }
+}
+
+void LevelManagerForGame::SelectNewLocation(const Payload& data) {
+  const auto* message = data.Record<IEventSelectNewLocation_Message>();
+  if (!message || !message->UpdateNow) return;
+  DestroyAllInstacedObjects();
+  DestroyEnvironment();
+  PrefabAndPoolInitialization(DataManager::PlayerData().CurrentLocation);
+  InstantiateEnvironment();
+  GEMP::Emit(EventType::Game::TryAgain);
+}
