@@ -1,6 +1,8 @@
 #pragma once
 
-#include <functional>
+#include <concepts>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/ui/RectPlacement.h"
@@ -29,7 +31,20 @@ class CanvasWalker {
     // Inside a button or slider that cannot be used now, so touches pass through it.
     bool insideLockedControl = false;
   };
-  using Visitor = std::function<void(const Visit&)>;
+  // A borrowed callable, so walking every frame allocates nothing; it must outlive the walk.
+  class Visitor {
+   public:
+    template <class F>
+      requires(!std::same_as<std::remove_cvref_t<F>, Visitor>) && std::invocable<F&, const Visit&>
+    Visitor(F&& f)  // NOLINT(google-explicit-constructor): lambdas pass straight in
+        : target_(const_cast<void*>(static_cast<const void*>(std::addressof(f)))),
+          call_([](void* target, const Visit& v) { (*static_cast<std::remove_reference_t<F>*>(target))(v); }) {}
+    void operator()(const Visit& v) const { call_(target_, v); }
+
+   private:
+    void* target_;
+    void (*call_)(void*, const Visit&);
+  };
 
   static void Walk(const Canvas& canvas, const Visitor& visit);
   // The active, enabled root canvases in draw order (by sortOrder, then scene order); out is

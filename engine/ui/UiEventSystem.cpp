@@ -67,7 +67,9 @@ void UiEventSystem::Process(const std::vector<Touch>& touches) {
   for (const Touch& touch : touches) {
     Pointer* pointer = FindPointer(touch.fingerId);
     if (touch.phase == TouchPhase::Began) {
-      if (!pointer) Press(touch);
+      // A finger we missed lifting (Process skipped a frame) starts over.
+      if (pointer) std::erase_if(pointers_, [&](const Pointer& p) { return p.fingerId == touch.fingerId; });
+      Press(touch);
       continue;
     }
     // Fingers already down when the system came up are not ours.
