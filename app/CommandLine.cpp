@@ -48,11 +48,12 @@ class OptionReader {
   std::size_t next_;
 };
 
-HeadlessOptions ParseHeadless(OptionReader& reader) {
-  HeadlessOptions options;
-  const std::map<std::string, std::function<void(const std::string&)>, std::less<>> setters{
+using Setters = std::map<std::string, std::function<void(const std::string&)>, std::less<>>;
+
+// The options the window shares with the headless runner.
+Setters GameSetters(HeadlessOptions& options) {
+  return {
       {"--script", [&](const std::string& v) { options.scriptPath = v; }},
-      {"--frames", [&](const std::string& v) { options.frames = ParseInteger<int>("--frames", v, 0); }},
       {"--trace", [&](const std::string& v) { options.tracePath = v; }},
       {"--state", [&](const std::string& v) { options.statePath = v; }},
       {"--seed", [&](const std::string& v) { options.seed = ParseInteger<std::uint64_t>("--seed", v, 0); }},
@@ -60,12 +61,49 @@ HeadlessOptions ParseHeadless(OptionReader& reader) {
       {"--config", [&](const std::string& v) { options.configPath = v; }},
       {"--log-level", [&](const std::string& v) { options.logLevel = ParseLogLevel(v); }},
   };
+}
+
+HeadlessOptions ParseHeadless(OptionReader& reader) {
+  HeadlessOptions options;
+  Setters setters = GameSetters(options);
+  setters.emplace("--frames", [&](const std::string& v) { options.frames = ParseInteger<int>("--frames", v, 0); });
   while (!reader.Done()) {
     const std::string& option = reader.Take();
     auto it = setters.find(option);
     if (it == setters.end()) throw UsageError("unknown option for headless: " + option);
     it->second(reader.ValueOf(option));
   }
+  return options;
+}
+
+// "540x960": both sides at least kMinimumSide pixels.
+void ParseSize(const std::string& text, PlayOptions& options) {
+  constexpr int kMinimumSide = 16;
+  const auto cross = text.find('x');
+  if (cross == std::string::npos) throw UsageError("--size expects WIDTHxHEIGHT, got \"" + text + "\"");
+  options.width = ParseInteger<int>("--size width", text.substr(0, cross), kMinimumSide);
+  options.height = ParseInteger<int>("--size height", text.substr(cross + 1), kMinimumSide);
+}
+
+PlayOptions ParsePlay(OptionReader& reader) {
+  PlayOptions options;
+  Setters setters = GameSetters(options.game);
+  setters.emplace("--size", [&](const std::string& v) { ParseSize(v, options); });
+  setters.emplace("--screenshot", [&](const std::string& v) { options.screenshotPath = v; });
+  setters.emplace("--frames", [&](const std::string& v) { options.frames = ParseInteger<int>("--frames", v, 0); });
+  setters.emplace("--bench-frames",
+                  [&](const std::string& v) { options.benchFrames = ParseInteger<int>("--bench-frames", v, 1); });
+  while (!reader.Done()) {
+    const std::string& option = reader.Take();
+    if (option == "--fullscreen") {
+      options.fullscreen = true;
+      continue;
+    }
+    auto it = setters.find(option);
+    if (it == setters.end()) throw UsageError("unknown option for play: " + option);
+    it->second(reader.ValueOf(option));
+  }
+  if (!options.screenshotPath.empty() && !options.frames) options.frames = PlayOptions::kScreenshotFrames;
   return options;
 }
 
@@ -114,7 +152,8 @@ LevelType ParseLevelKind(const std::string& text) {
 LevelOptions::Format ParseLevelFormat(const std::string& text) {
   if (text == "text") return LevelOptions::Format::Text;
   if (text == "json") return LevelOptions::Format::Json;
-  throw UsageError("--format expects text or json, got \"" + text + "\"");
+  if (text == "png") return LevelOptions::Format::Png;
+  throw UsageError("--format expects text, json or png, got \"" + text + "\"");
 }
 
 LevelOptions ParseLevel(OptionReader& reader) {
@@ -124,12 +163,16 @@ LevelOptions ParseLevel(OptionReader& reader) {
       {"--kind", [&](const std::string& v) { options.kind = ParseLevelKind(v); }},
       {"--format", [&](const std::string& v) { options.format = ParseLevelFormat(v); }},
       {"--config", [&](const std::string& v) { options.configPath = v; }},
+      {"--out", [&](const std::string& v) { options.outPath = v; }},
   };
   while (!reader.Done()) {
     const std::string& option = reader.Take();
     auto it = setters.find(option);
     if (it == setters.end()) throw UsageError("unknown option for level: " + option);
     it->second(reader.ValueOf(option));
+  }
+  if ((options.format == LevelOptions::Format::Png) != !options.outPath.empty()) {
+    throw UsageError("level: --format png and --out FILE go together");
   }
   return options;
 }
@@ -145,7 +188,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     line.command = Command::Help;
   } else if (word == "play") {
     line.command = Command::Play;
-    if (!reader.Done()) throw UsageError("unknown option for play: " + reader.Take());
+    line.play = ParsePlay(reader);
   } else if (word == "headless") {
     line.command = Command::Headless;
     line.headless = ParseHeadless(reader);
@@ -167,7 +210,8 @@ std::string CommandLine::HelpText() {
   return R"(usage: dicehop [command] [options]
 
 commands:
-  play                 open the game in a window (the default)
+  play                 open the game in a window (the default; Left/A and Right/D tap the
+                       left and right halves, F11 toggles full screen)
   headless             run the game without a window at 1/30 s a frame
   save decode FILE     print the JSON inside a saved "pp.dat" or "ad.dat" (--kind pp|ad
                        when the file name does not tell)
@@ -176,10 +220,22 @@ commands:
   level                print one generated level, every line of it
   --help               show this text
 
+play options:
+  --size WxH           window size in pixels (default 540x960)
+  --fullscreen         start in full screen
+  --script FILE        run the script's commands at the real frame rate, then go on playing
+  --frames N           run N frames (after the script), then exit
+  --screenshot FILE    write the last frame as a PNG and exit (default --frames 60); the game
+                       then steps a fixed 1/30 s a frame, so a seed gives the same picture
+  --bench-frames N     time N empty frames and N game frames and print both medians
+  --trace, --state, --seed, --data-dir, --config, --log-level
+                       as for headless
+
 level options:
   --seed N             seed the level (default: a fresh seed, printed with the level)
   --kind K             standart (default) or bonus
-  --format F           text (default, one row of characters a line) or json
+  --format F           text (default, one row of characters a line), json, or png (a
+                       top-down map, one coloured square a table; needs --out FILE)
   --config FILE        configuration document to use instead of the built-in one
 
 headless options:

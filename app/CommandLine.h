@@ -25,6 +25,19 @@ struct HeadlessOptions {
   std::optional<int> logLevel;  // a LogImportance value
 };
 
+// `dicehop [play]`: the game in a window. The shared options (script, trace, state, seed, data
+// folder, configuration, log level) mean what they mean headless; `game.frames` is unused.
+struct PlayOptions {
+  HeadlessOptions game;
+  int width = 540;
+  int height = 960;
+  bool fullscreen = false;
+  std::string screenshotPath;    // written after the last frame, then the game exits
+  std::optional<int> frames;     // frames to run after the script, then exit; unset: until closed
+  int benchFrames = 0;           // > 0: time that many empty and game frames and print the medians
+  static constexpr int kScreenshotFrames = 60;  // --screenshot without --frames
+};
+
 // `dicehop save decode FILE [--kind pp|ad]`, `dicehop save encode JSON_FILE --kind pp|ad --out FILE`.
 struct SaveOptions {
   enum class Action { Decode, Encode };
@@ -38,18 +51,20 @@ struct SaveOptions {
 
 // `dicehop level [--seed N] [--kind standart|bonus] [--format text|json] [--config FILE]`.
 struct LevelOptions {
-  enum class Format { Text, Json };
+  enum class Format { Text, Json, Png };
 
   std::optional<std::uint64_t> seed;  // unset: a fresh seed, printed with the level
   LevelType kind = LevelType::Standart;
   Format format = Format::Text;
   std::string configPath;  // empty: the built-in configuration
+  std::string outPath;     // png only: the picture's file
 };
 
 struct CommandLine {
   enum class Command { Help, Play, Headless, Save, Level };
 
   Command command = Command::Play;
+  PlayOptions play;
   HeadlessOptions headless;
   SaveOptions save;
   LevelOptions level;

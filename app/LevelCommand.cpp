@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/LevelMapImage.h"
+#include "app/PngFile.h"
 #include "assets/BuiltInConfig.h"
 #include "data/BaseDataObject.h"
 #include "data/ConfigError.h"
@@ -61,7 +63,14 @@ int LevelCommand::Run() {
     seed_ = options_.seed ? *options_.seed : FreshSeed();
     engine::Random::Seed(seed_);
     Generate(config, levelData);
-    if (options_.format == LevelOptions::Format::Json) {
+    if (options_.format == LevelOptions::Format::Png) {
+      try {
+        WritePng(config);
+      } catch (const std::exception& error) {
+        err_ << "dicehop: level: " << error.what() << '\n';
+        return 1;
+      }
+    } else if (options_.format == LevelOptions::Format::Json) {
       out_ << ToJson(config).dump() << '\n';
     } else {
       PrintText(config, levelData);
@@ -138,6 +147,16 @@ void LevelCommand::PrintText(const BaseDataObject& config, const LevelData& leve
                       config.PlayerStartPosition, LevelManager::FinishLine)
        << Legend(levelData) << '\n';
   for (const PrintedLine& line : lines_) out_ << Row(line, config) << '\n';
+}
+
+void LevelCommand::WritePng(const BaseDataObject& config) const {
+  std::vector<std::vector<TableType>> rows;
+  for (const PrintedLine& line : lines_) rows.push_back(line.cells);
+  const int first = lines_.empty() ? 0 : lines_.front().x;
+  const LevelMapImage map(rows, config.PlayerStartPosition - first, LevelManager::FinishLine - first);
+  PngFile::Write(options_.outPath, map.width(), map.height(), map.pixels());
+  out_ << fmt::format("{} level, seed {} (--seed {} makes it again): {} lines drawn to {}\n", KindName(options_.kind),
+                      seed_, seed_, lines_.size(), options_.outPath);
 }
 
 std::string LevelCommand::Legend(const LevelData& levelData) const {

@@ -19,7 +19,8 @@ class LevelCommand {
  public:
   LevelCommand(LevelOptions options, std::ostream& standardOutput, std::ostream& standardError);
 
-  // Returns the exit code: 0 done, 1 the output could not be written, 2 a bad configuration.
+  // Returns the exit code: 0 done, 1 the output (or the picture) could not be written, 2 a bad
+  // configuration.
   int Run();
 
  private:
@@ -34,6 +35,7 @@ class LevelCommand {
   void Record(int x);
   nlohmann::ordered_json ToJson(const BaseDataObject& config) const;
   void PrintText(const BaseDataObject& config, const LevelData& levelData) const;
+  void WritePng(const BaseDataObject& config) const;
   std::string Legend(const LevelData& levelData) const;
   std::string Row(const PrintedLine& line, const BaseDataObject& config) const;
 

@@ -6,12 +6,20 @@
 #include "app/LevelCommand.h"
 #include "app/SaveCommand.h"
 #include "app/headless/HeadlessRunner.h"
+#ifdef DICEHOP_WITH_WINDOW
+#include "app/window/WindowRunner.h"
+#endif
 
 namespace {
 
-int Play() {
+int Play(const PlayOptions& options) {
+#ifdef DICEHOP_WITH_WINDOW
+  return WindowRunner(options, std::cin, std::cout, std::cerr).Run();
+#else
+  (void)options;
   std::cerr << "dicehop: this build has no window; run \"dicehop headless\" to play without one\n";
   return 1;
+#endif
 }
 
 }  // namespace
@@ -30,7 +38,7 @@ int main(int argc, char** argv) {
       std::cout << CommandLine::HelpText();
       return 0;
     case CommandLine::Command::Play:
-      return Play();
+      return Play(line.play);
     case CommandLine::Command::Headless:
       return HeadlessRunner(line.headless, std::cin, std::cout, std::cerr).Run();
     case CommandLine::Command::Save:

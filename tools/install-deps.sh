@@ -8,6 +8,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   libssl-dev
   clang libclang-rt-14-dev
+  libstb-dev
+  # The window: SDL2 with GL ES 3 through EGL, Mesa's software renderer for machines without a
+  # GPU (and the offscreen screenshot test), the interface font.
+  libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
 )
 
 missing=()

@@ -97,3 +97,44 @@ TEST(CommandLine, ReadsTheLevelCommand) {
     EXPECT_THROW(CommandLine::Parse(args), UsageError) << testing::PrintToString(args);
   }
 }
+
+TEST(CommandLine, ReadsThePlayOptions) {
+  const PlayOptions plain = CommandLine::Parse({}).play;
+  EXPECT_EQ(plain.width, 540);
+  EXPECT_EQ(plain.height, 960);
+  EXPECT_FALSE(plain.fullscreen);
+  EXPECT_EQ(plain.frames, std::nullopt);
+
+  const auto line = CommandLine::Parse({"play", "--size", "720x1280", "--fullscreen", "--script", "demo.txt",
+                                        "--screenshot", "shot.png", "--seed", "9", "--data-dir", "d", "--trace", "t"});
+  ASSERT_EQ(line.command, CommandLine::Command::Play);
+  const PlayOptions& o = line.play;
+  EXPECT_EQ(o.width, 720);
+  EXPECT_EQ(o.height, 1280);
+  EXPECT_TRUE(o.fullscreen);
+  EXPECT_EQ(o.game.scriptPath, "demo.txt");
+  EXPECT_EQ(o.screenshotPath, "shot.png");
+  EXPECT_EQ(o.frames, PlayOptions::kScreenshotFrames) << "a screenshot without --frames takes the default";
+  EXPECT_EQ(o.game.seed, 9u);
+  EXPECT_EQ(o.game.dataDir, "d");
+  EXPECT_EQ(o.game.tracePath, "t");
+  EXPECT_EQ(CommandLine::Parse({"play", "--frames", "0", "--screenshot", "s.png"}).play.frames, 0);
+  EXPECT_EQ(CommandLine::Parse({"play", "--bench-frames", "50"}).play.benchFrames, 50);
+
+  const std::vector<std::vector<std::string>> bad{
+      {"play", "--size", "540"},   {"play", "--size", "8x960"},      {"play", "--size", "540x"},
+      {"play", "--size", "x960"},  {"play", "--size", "540x960x2"}, {"play", "--bench-frames", "0"},
+      {"play", "--frames", "-1"},  {"play", "--screenshot"},        {"play", "--fullscreen", "yes"},
+  };
+  for (const auto& args : bad) {
+    EXPECT_THROW(CommandLine::Parse(args), UsageError) << testing::PrintToString(args);
+  }
+}
+
+TEST(CommandLine, APngLevelNeedsAnOutputFileAndOnlyItDoes) {
+  const auto png = CommandLine::Parse({"level", "--format", "png", "--out", "map.png"});
+  EXPECT_EQ(png.level.format, LevelOptions::Format::Png);
+  EXPECT_EQ(png.level.outPath, "map.png");
+  EXPECT_THROW(CommandLine::Parse({"level", "--format", "png"}), UsageError);
+  EXPECT_THROW(CommandLine::Parse({"level", "--out", "map.png"}), UsageError);
+}

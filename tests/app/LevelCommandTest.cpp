@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "Subprocess.h"
 #include "app/LevelCommand.h"
+#include "app/LevelMapImage.h"
 #include "engine/platform/TempFolder.h"
 
 using testing::HasSubstr;
@@ -105,6 +107,40 @@ TEST(LevelCommand, RefusesAConfigurationTheGameWouldRefuse) {
     EXPECT_THAT(run.err, HasSubstr(file));
     EXPECT_EQ(run.out, "") << file;
   }
+}
+
+// Width and height from the PNG's header chunk, or {0, 0} when the file is no PNG.
+std::pair<int, int> PngSize(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string head(24, '\0');
+  in.read(head.data(), 24);
+  if (!in || head.compare(1, 3, "PNG") != 0 || head.compare(12, 4, "IHDR") != 0) return {0, 0};
+  auto word = [&](int at) {
+    int value = 0;
+    for (int i = 0; i < 4; ++i) value = value * 256 + static_cast<unsigned char>(head[static_cast<std::size_t>(at + i)]);
+    return value;
+  };
+  return {word(16), word(20)};
+}
+
+TEST(LevelCommand, PngDrawsEveryLineOfTheLevel) {
+  TempFolder folder;
+  LevelOptions options = Json(11);
+  options.format = LevelOptions::Format::Png;
+  options.outPath = (folder / "map.png").string();
+  const Output run = RunLevel(options);
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("seed 11"));
+  const nlohmann::json level = nlohmann::json::parse(RunLevel(Json(11)).out);
+  const int lines = static_cast<int>(level["lines"].size());
+  constexpr int pitch = LevelMapImage::kCellPixels + LevelMapImage::kGapPixels;
+  EXPECT_EQ(PngSize(options.outPath), std::make_pair((9 + LevelMapImage::kMarkerCells) * pitch + LevelMapImage::kGapPixels,
+                                                      lines * pitch + LevelMapImage::kGapPixels));
+
+  options.outPath = (folder / "no-such-folder" / "map.png").string();
+  const Output unwritable = RunLevel(options);
+  EXPECT_EQ(unwritable.code, 1);
+  EXPECT_THAT(unwritable.err, HasSubstr("cannot write"));
 }
 
 TEST(LevelCommand, RunsFromTheGameBinary) {

@@ -1,0 +1,189 @@
+#include "app/headless/ScriptRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+
+#include "app/headless/EmitPayload.h"
+#include "app/headless/StateSections.h"
+#include "assets/MainScene.h"
+#include "core/GEMP.h"
+#include "core/LogSystem.h"
+#include "data/DataManager.h"
+#include "engine/core/Random.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/DragHandler.h"
+
+namespace {
+
+// A tap is a touch that begins in one frame and ends in the next.
+constexpr int kTapFrames = 2;
+constexpr int kFinger = 0;
+
+engine::DragHandler* FindDragHandler(engine::GameObject& object) {
+  for (const auto& component : object.components()) {
+    if (auto* handler = dynamic_cast<engine::DragHandler*>(component.get())) return handler;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(HeadlessOptions options, std::istream& standardInput, std::ostream& standardOutput,
+                           std::ostream& standardError)
+    : options_(std::move(options)), in_(standardInput), out_(standardOutput), err_(standardError) {}
+
+ScriptRunner::~ScriptRunner() {
+  GEMP::SetEmitObserver(nullptr);
+  // The scene goes first: its components leave the bus while the platform still stands.
+  scene_.reset();
+}
+
+void ScriptRunner::SetUp(int screenWidth, int screenHeight) {
+  if (options_.seed) engine::Random::Seed(*options_.seed);
+  if (options_.logLevel) LogSystem::LogImportanceParam = static_cast<LogSystem::LogImportance>(*options_.logLevel);
+  if (!options_.tracePath.empty()) trace_.emplace(options_.tracePath, out_);
+  if (!options_.statePath.empty()) state_.emplace(options_.statePath, out_);
+  platform_ = std::make_unique<engine::Platform>(engine::DataFolder::Resolve(options_.dataDir));
+  std::optional<std::filesystem::path> configPath;
+  if (!options_.configPath.empty()) configPath = options_.configPath;
+  DataManager::Configure({platform_->persistentDataPath(), platform_->deviceIdentifier(), configPath});
+  // A configuration that cannot be used ends the run here, with its one error line.
+  DataManager::EnsureLoaded();
+  scene_ = std::make_unique<engine::Scene>(platform_.get());
+  scene_->input().SetScreenSize(screenWidth, screenHeight);
+  if (trace_) {
+    GEMP::SetEmitObserver([this](EventValue event, const Payload& payload) {
+      trace_->Write({{"frame", scene_->time().frameCount},
+                     {"time", scene_->time().time},
+                     {"event", event.FullName()},
+                     {"payload", payload.ToJson()}});
+    });
+  }
+  BuildMainScene(*scene_);
+}
+
+bool ScriptRunner::RunScriptOption() {
+  if (options_.scriptPath == "-") {
+    RunScript(in_);
+    return true;
+  }
+  std::ifstream script(options_.scriptPath);
+  if (!script) {
+    err_ << "dicehop: cannot read script " << options_.scriptPath << '\n';
+    return false;
+  }
+  RunScript(script);
+  return true;
+}
+
+void ScriptRunner::RunScript(std::istream& script) {
+  std::string line;
+  int lineNumber = 0;
+  while (!quit_ && std::getline(script, line)) {
+    ++lineNumber;
+    std::optional<ScriptCommand> command = ScriptCommand::Parse(line, lineNumber);
+    if (command && !Execute(*command)) break;
+  }
+}
+
+bool ScriptRunner::Execute(const ScriptCommand& command) {
+  using Kind = ScriptCommand::Kind;
+  const auto width = static_cast<float>(scene_->input().screenWidth());
+  const auto height = static_cast<float>(scene_->input().screenHeight());
+  switch (command.kind) {
+    case Kind::Frames: StepFrames(command.frames); break;
+    case Kind::Wait: Wait(command.seconds); break;
+    case Kind::TapLeft: Tap({width * 0.25f, height * 0.5f}); break;
+    case Kind::TapRight: Tap({width * 0.75f, height * 0.5f}); break;
+    case Kind::TapAt: Tap({command.x, command.y}); break;
+    case Kind::Press: Press(command); break;
+    case Kind::Swipe: Swipe(command); break;
+    case Kind::Emit: Emit(command); break;
+    case Kind::Pause: Pause(true); break;
+    case Kind::Resume: Pause(false); break;
+    case Kind::State: WriteState(); break;
+    case Kind::Quit: Quit(); return false;
+  }
+  return !quit_;
+}
+
+void ScriptRunner::Wait(double seconds) {
+  StepFrames(static_cast<long long>(std::ceil(seconds / kFixedFrameSeconds - 1e-6)));
+}
+
+void ScriptRunner::StepFrames(long long count) {
+  for (long long i = 0; i < count && !quit_; ++i) {
+    StepFrame();
+    if (platform_->quitRequested()) Quit();
+  }
+  if (trace_) trace_->Flush();
+}
+
+void ScriptRunner::Tap(engine::Vector2 position) {
+  scene_->input().Press(kFinger, position);
+  scene_->input().Release(kFinger, position);
+  StepFrames(kTapFrames);
+}
+
+void ScriptRunner::Press(const ScriptCommand& command) {
+  const std::string quoted = "\"" + command.name + "\"";
+  engine::GameObject* object = scene_->FindObject(command.name);
+  if (!object) {
+    bool hidden = scene_->FindObject(command.name, true) != nullptr;
+    throw ScriptError(command.lineNumber, hidden ? quoted + " is hidden" : "no object named " + quoted);
+  }
+  auto* button = object->GetComponent<engine::Button>();
+  if (!button) throw ScriptError(command.lineNumber, quoted + " is not a button");
+  if (!button->Click()) throw ScriptError(command.lineNumber, quoted + " is not interactable");
+}
+
+void ScriptRunner::Swipe(const ScriptCommand& command) {
+  engine::GameObject* object = scene_->FindObject(command.name);
+  engine::DragHandler* handler = object ? FindDragHandler(*object) : nullptr;
+  if (!handler) throw ScriptError(command.lineNumber, "no active object named \"" + command.name + "\" takes drags");
+  const auto width = static_cast<float>(scene_->input().screenWidth());
+  const auto height = static_cast<float>(scene_->input().screenHeight());
+  engine::Vector2 start{width * 0.5f, height * 0.5f};
+  engine::Vector2 travel{(command.towardLeft ? -1.0f : 1.0f) * width / 3.0f, 0};
+  engine::Vector2 end = start + travel;
+  handler->OnBeginDrag({start, start, {}});
+  handler->OnDrag({start, end, travel});
+  handler->OnEndDrag({start, end, travel});
+}
+
+void ScriptRunner::Emit(const ScriptCommand& command) {
+  std::optional<EventValue> event = EventValue::Parse(command.name);
+  if (!event) throw ScriptError(command.lineNumber, "unknown event \"" + command.name + "\"");
+  std::string problem;
+  std::optional<Payload> payload = EmitPayload(*event, command.payload, problem);
+  if (!payload) throw ScriptError(command.lineNumber, problem);
+  GEMP::Emit(*event, *payload);
+}
+
+void ScriptRunner::Pause(bool paused) {
+  platform_->SetPaused(paused);
+  scene_->ApplicationPause(paused);
+}
+
+void ScriptRunner::WriteState() {
+  if (!state_) return;
+  nlohmann::json state = nlohmann::json::object();
+  for (const StateSection& section : StateSections()) section(state, *scene_);
+  state_->Write(state);
+  state_->Flush();
+}
+
+void ScriptRunner::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  scene_->ApplicationQuit();
+}
+
+void ScriptRunner::FlushOutputs() {
+  if (trace_) trace_->Flush();
+  if (state_) state_->Flush();
+}

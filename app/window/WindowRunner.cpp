@@ -1,0 +1,206 @@
+#include "app/window/WindowRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ostream>
+#include <thread>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/PngFile.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Scene.h"
+#include "frontend/FramebufferCapture.h"
+#include "frontend/FrontendError.h"
+#include "frontend/InputMapper.h"
+#include "frontend/SceneRenderer.h"
+#include "frontend/SdlHapticDevice.h"
+#include "frontend/Window.h"
+
+namespace {
+
+constexpr const char* kHeadlessHint = "run \"dicehop headless\" to play without a window";
+constexpr int kBenchWarmUpFrames = 10;
+constexpr int kAwayPollMilliseconds = 200;
+
+double NowSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+WindowRunner::WindowRunner(PlayOptions options, std::istream& standardInput, std::ostream& standardOutput,
+                           std::ostream& standardError)
+    : ScriptRunner(options.game, standardInput, standardOutput, standardError),
+      play_(std::move(options)),
+      fixedStep_(!play_.screenshotPath.empty() || play_.benchFrames > 0) {}
+
+WindowRunner::~WindowRunner() {
+  if (haptics_) engine::HapticDevice::Install(previousHaptics_);
+}
+
+int WindowRunner::Run() {
+  if (!OpenWindow()) return 1;
+  try {
+    SetUp(window_->drawableSize().width, window_->drawableSize().height);
+  } catch (const std::exception& error) {
+    errorStream() << "dicehop: " << error.what() << '\n';
+    return 1;
+  }
+  input_ = std::make_unique<frontend::InputMapper>(scene().input());
+  UpdateSizes();
+  haptics_ = frontend::SdlHapticDevice::OpenFirst();
+  if (haptics_) previousHaptics_ = engine::HapticDevice::Install(haptics_.get());
+  try {
+    if (!PlayUntilDone()) return 1;
+  } catch (const ScriptError& error) {
+    errorStream() << "dicehop: " << error.what() << '\n';
+    return 2;
+  }
+  FlushOutputs();
+  return 0;
+}
+
+bool WindowRunner::OpenWindow() {
+  try {
+    window_ = std::make_unique<frontend::Window>(
+        frontend::WindowOptions{play_.width, play_.height, play_.fullscreen, "Dicehop"});
+    // SDL falls back on a driver that shows nothing; playing there is only useful when asked for.
+    if (!window_->showsOnScreen() && !unattended() && !std::getenv("SDL_VIDEODRIVER")) {
+      throw frontend::FrontendError("no display to open a window on (set DISPLAY or WAYLAND_DISPLAY)");
+    }
+    renderer_ = std::make_unique<frontend::SceneRenderer>();
+  } catch (const frontend::FrontendError& error) {
+    renderer_.reset();
+    window_.reset();
+    errorStream() << "dicehop: " << error.what() << "; " << kHeadlessHint << '\n';
+    return false;
+  }
+  return true;
+}
+
+bool WindowRunner::PlayUntilDone() {
+  if (!options().scriptPath.empty() && !RunScriptOption()) return false;
+  if (play_.benchFrames > 0) {
+    RunBenchmark();
+  } else if (play_.frames) {
+    StepFrames(*play_.frames);
+  } else {
+    while (!quitting()) StepFrames(1);
+  }
+  if (!play_.screenshotPath.empty() && !quitting() && !WriteScreenshot()) return false;
+  Quit();
+  return true;
+}
+
+bool WindowRunner::unattended() const { return play_.frames.has_value() || play_.benchFrames > 0; }
+
+void WindowRunner::StepFrame() {
+  PollEvents();
+  WaitWhileAway();
+  if (quitting()) return;
+  const float deltaTime = fixedStep_ ? kFixedFrameSeconds : clock_.BeginFrame(NowSeconds());
+  scene().Step(deltaTime);
+  Render();
+  window_->Present();
+  if (!fixedStep_) {
+    const double wait = clock_.SecondsToWait(NowSeconds(), platform().targetFrameRate());
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  }
+}
+
+// At the real frame rate a wait is game time, however many frames that takes.
+void WindowRunner::Wait(double seconds) {
+  if (fixedStep_) {
+    ScriptRunner::Wait(seconds);
+    return;
+  }
+  const double end = scene().time().time + seconds;
+  while (!quitting() && scene().time().time + 1e-9 < end) StepFrames(1);
+}
+
+void WindowRunner::PollEvents() {
+  const frontend::WindowEvents events = input_->PollAll();
+  if (events.toggleFullscreen) window_->ToggleFullscreen();
+  if (events.resized || events.toggleFullscreen) UpdateSizes();
+  // A screenshot or a benchmark runs to its end wherever the focus goes.
+  if (events.pause && !fixedStep_) {
+    Pause(*events.pause);
+    if (!*events.pause) clock_.Restart(NowSeconds());
+  }
+  if (events.quit) Quit();
+}
+
+// Minimised or in the background the game stands still until it is back or closed.
+void WindowRunner::WaitWhileAway() {
+  while (!fixedStep_ && input_->paused() && !quitting()) {
+    frontend::InputMapper::WaitForEvent(kAwayPollMilliseconds);
+    PollEvents();
+  }
+}
+
+void WindowRunner::UpdateSizes() {
+  const frontend::PixelSize window = window_->windowSize();
+  const frontend::PixelSize drawable = window_->drawableSize();
+  input_->SetSizes(window, drawable);
+}
+
+void WindowRunner::Render() {
+  const frontend::PixelSize size = window_->drawableSize();
+  renderer_->Render(scene(), size.width, size.height);
+}
+
+// The last frame is drawn again, as presenting it left the back buffer undefined.
+bool WindowRunner::WriteScreenshot() {
+  Render();
+  const frontend::PixelSize size = window_->drawableSize();
+  const std::vector<std::uint8_t> pixels = frontend::FramebufferCapture::ReadRgba(size.width, size.height);
+  try {
+    PngFile::Write(play_.screenshotPath, size.width, size.height, pixels);
+  } catch (const std::exception& error) {
+    errorStream() << "dicehop: screenshot: " << error.what() << '\n';
+    return false;
+  }
+  return true;
+}
+
+// Empty frames (clear and present) against game frames (step, draw, present), in one run.
+void WindowRunner::RunBenchmark() {
+  const frontend::PixelSize size = window_->drawableSize();
+  StepFrames(kBenchWarmUpFrames);
+  std::vector<double> empty;
+  std::vector<double> game;
+  std::vector<double> drawing;
+  for (int i = 0; i < play_.benchFrames && !quitting(); ++i) {
+    const double start = NowSeconds();
+    frontend::SceneRenderer::RenderEmpty(size.width, size.height);
+    window_->Present();
+    empty.push_back(NowSeconds() - start);
+  }
+  for (int i = 0; i < play_.benchFrames && !quitting(); ++i) {
+    const double start = NowSeconds();
+    scene().Step(kFixedFrameSeconds);
+    const double drawStart = NowSeconds();
+    Render();
+    window_->Present();
+    const double end = NowSeconds();
+    game.push_back(end - start);
+    drawing.push_back(end - drawStart);
+  }
+  const double emptyMedian = Median(empty);
+  const double gameMedian = Median(game);
+  const frontend::FrameStatistics& stats = renderer_->statistics();
+  errorStream() << fmt::format(
+      "bench: {}x{} on {}: empty frame median {:.3f} ms, game frame median {:.3f} ms (drawing {:.3f} ms), "
+      "ratio {:.2f}; {} draw calls for {} instances\n",
+      size.width, size.height, window_->glDescription(), emptyMedian * 1e3, gameMedian * 1e3,
+      Median(drawing) * 1e3, emptyMedian > 0 ? gameMedian / emptyMedian : 0.0, stats.drawCalls, stats.instances);
+}

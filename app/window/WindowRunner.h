@@ -1,0 +1,56 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "app/headless/ScriptRunner.h"
+#include "frontend/FrameClock.h"
+
+namespace engine {
+class HapticDevice;
+}
+
+namespace frontend {
+class InputMapper;
+class SceneRenderer;
+class SdlHapticDevice;
+class Window;
+}  // namespace frontend
+
+// `dicehop play`: the game in a window at the frame rate it asks for, with the real (capped)
+// frame time; a script's commands run at that rate too. With --screenshot or --bench-frames
+// the game steps a fixed 1/30 s a frame as fast as it can, so the picture or the figures do not
+// depend on the machine's speed.
+class WindowRunner : public ScriptRunner {
+ public:
+  WindowRunner(PlayOptions options, std::istream& standardInput, std::ostream& standardOutput,
+               std::ostream& standardError);
+  ~WindowRunner() override;
+
+  // Returns the process exit code: 0 done, 1 no window or the run could not be set up, 2 a bad
+  // script line.
+  int Run();
+
+ private:
+  bool OpenWindow();
+  bool PlayUntilDone();
+  void StepFrame() override;
+  void Wait(double seconds) override;
+  void PollEvents();
+  void WaitWhileAway();
+  void UpdateSizes();
+  void Render();
+  bool WriteScreenshot();
+  void RunBenchmark();
+  bool unattended() const;
+
+  PlayOptions play_;
+  bool fixedStep_;
+  std::unique_ptr<frontend::Window> window_;
+  std::unique_ptr<frontend::SceneRenderer> renderer_;
+  std::unique_ptr<frontend::InputMapper> input_;
+  std::unique_ptr<frontend::SdlHapticDevice> haptics_;
+  engine::HapticDevice* previousHaptics_ = nullptr;
+  frontend::FrameClock clock_;
+};

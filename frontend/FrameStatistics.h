@@ -1,0 +1,11 @@
+#pragma once
+
+namespace frontend {
+
+// What the last frame cost the GPU side, for the benchmark and the tests.
+struct FrameStatistics {
+  int drawCalls = 0;
+  int instances = 0;
+};
+
+}  // namespace frontend

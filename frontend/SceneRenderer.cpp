@@ -1,0 +1,161 @@
+#include "frontend/SceneRenderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/Scene.h"
+#include "frontend/ParticleBillboards.h"
+#include "frontend/SceneShaders.h"
+
+namespace frontend {
+
+namespace {
+
+constexpr GLuint kMainTextureUnit = 0;
+constexpr GLuint kAlphaTextureUnit = 1;
+// An opaque material with a mask cuts holes; a transparent one only drops what is fully clear.
+constexpr float kOpaqueCutoff = 0.5f;
+constexpr float kTransparentCutoff = 1.0f / 255.0f;
+constexpr long long kPruneEveryFrames = 300;
+
+}  // namespace
+
+SceneRenderer::SceneRenderer()
+    : program_(kSceneVertexShader, kSceneFragmentShader), quadMesh_(ParticleBillboards::QuadMesh()) {
+  const GlProgram& p = program_;
+  uniforms_ = {p.Uniform("uViewProjection"), p.Uniform("uColor"),          p.Uniform("uMainTexture"),
+               p.Uniform("uAlphaTexture"),   p.Uniform("uAlphaCutoff"),    p.Uniform("uLit"),
+               p.Uniform("uFaceNormals"),    p.Uniform("uTowardLight"),    p.Uniform("uLightColor"),
+               p.Uniform("uAmbient"),        p.Uniform("uCameraPosition"), p.Uniform("uFog"),
+               p.Uniform("uFogColor"),       p.Uniform("uFogRange")};
+  glGenBuffers(1, &instanceBuffer_);
+}
+
+void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
+  statistics_ = {};
+  queue_.Collect(scene);
+  const engine::Camera* camera = queue_.camera();
+  const engine::Color background = camera ? camera->backgroundColor : engine::Color::Black();
+  glViewport(0, 0, width, height);
+  glDepthMask(GL_TRUE);
+  glClearColor(background.r, background.g, background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!camera) return;
+  UpdateProjection(width, height);
+  // Winding differs between mesh makers and the z flip turns it round, so both sides are drawn.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  program_.Use();
+  SetFrameUniforms(scene.renderSettings());
+  UploadInstances();
+
+  glDisable(GL_BLEND);
+  DrawItems(queue_.opaque(), 0, false);
+  DrawParticles(queue_.opaque().size() + queue_.transparent().size());
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  DrawItems(queue_.transparent(), queue_.opaque().size(), true);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+  if (++frames_ % kPruneEveryFrames == 0) textures_.Prune();
+}
+
+void SceneRenderer::RenderEmpty(int width, int height) {
+  glViewport(0, 0, width, height);
+  glClearColor(0, 0, 0, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+// A camera the projection cannot use keeps the last good projection.
+void SceneRenderer::UpdateProjection(int width, int height) {
+  const engine::Camera& camera = *queue_.camera();
+  if (!camera.HasUsableProjection() || width <= 0 || height <= 0) return;
+  projection_ = Matrix4::Perspective(camera.fieldOfView, static_cast<float>(width) / static_cast<float>(height),
+                                     camera.nearClipPlane, camera.farClipPlane);
+}
+
+void SceneRenderer::SetFrameUniforms(const engine::RenderSettings& settings) {
+  const Matrix4 viewProjection = projection_ * Matrix4::View(queue_.cameraPosition(), queue_.cameraRotation());
+  glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, viewProjection.m.data());
+  glUniform1i(uniforms_.mainTexture, kMainTextureUnit);
+  glUniform1i(uniforms_.alphaTexture, kAlphaTextureUnit);
+  const engine::Vector3 toward = queue_.towardLight();
+  const engine::Color light = queue_.hasLight() ? queue_.lightColor() : engine::Color::Black();
+  glUniform3f(uniforms_.towardLight, toward.x, toward.y, toward.z);
+  glUniform3f(uniforms_.lightColor, light.r, light.g, light.b);
+  glUniform3f(uniforms_.ambient, settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b);
+  const engine::Vector3 eye = queue_.cameraPosition();
+  glUniform3f(uniforms_.cameraPosition, eye.x, eye.y, eye.z);
+  glUniform1i(uniforms_.fog, settings.fog ? 1 : 0);
+  glUniform3f(uniforms_.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+  glUniform2f(uniforms_.fogRange, settings.fogStart, settings.fogEnd);
+}
+
+// Every instance of the frame goes up in one buffer: opaque, transparent, then particles.
+void SceneRenderer::UploadInstances() {
+  instances_.clear();
+  for (const DrawItem& item : queue_.opaque()) instances_.push_back(item.model);
+  for (const DrawItem& item : queue_.transparent()) instances_.push_back(item.model);
+  for (const ParticleEmitter& emitter : queue_.particles()) {
+    ParticleBillboards::Append(emitter, queue_.cameraRotation(), instances_);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const auto bytes = static_cast<GLsizeiptr>(instances_.size() * sizeof(Matrix4));
+  if (instances_.size() > instanceCapacity_) {
+    instanceCapacity_ = instances_.capacity();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(Matrix4)), nullptr,
+                 GL_STREAM_DRAW);
+  }
+  if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances_.data());
+}
+
+void SceneRenderer::DrawItems(std::span<const DrawItem> items, std::size_t firstInstance, bool transparent) {
+  std::size_t begin = 0;
+  while (begin < items.size()) {
+    std::size_t end = begin + 1;
+    while (end < items.size() && items[end].SharesBatchWith(items[begin])) ++end;
+    if (const GpuMesh* mesh = meshes_.Find(*items[begin].mesh)) {
+      UseMaterial(*items[begin].material, *mesh, transparent);
+      mesh->Bind(instanceBuffer_, static_cast<GLintptr>((firstInstance + begin) * sizeof(Matrix4)));
+      mesh->DrawInstances(static_cast<GLsizei>(end - begin));
+      ++statistics_.drawCalls;
+      statistics_.instances += static_cast<int>(end - begin);
+    }
+    begin = end;
+  }
+}
+
+void SceneRenderer::DrawParticles(std::size_t firstInstance) {
+  if (queue_.particles().empty()) return;
+  const GpuMesh* quad = meshes_.Find(quadMesh_);
+  textures_.Bind(nullptr, kMainTextureUnit);
+  textures_.Bind(nullptr, kAlphaTextureUnit);
+  glUniform1i(uniforms_.lit, 0);
+  glUniform1f(uniforms_.alphaCutoff, 0);
+  for (std::size_t i = 0; i < queue_.particles().size(); ++i) {
+    const engine::Color color = ParticleBillboards::ColorOf(queue_.particles()[i].kind);
+    glUniform4f(uniforms_.color, color.r, color.g, color.b, color.a);
+    const std::size_t first = firstInstance + i * ParticleBillboards::kSpritesPerEmitter;
+    quad->Bind(instanceBuffer_, static_cast<GLintptr>(first * sizeof(Matrix4)));
+    quad->DrawInstances(ParticleBillboards::kSpritesPerEmitter);
+    ++statistics_.drawCalls;
+    statistics_.instances += ParticleBillboards::kSpritesPerEmitter;
+  }
+}
+
+void SceneRenderer::UseMaterial(const engine::Material& material, const GpuMesh& mesh, bool transparent) {
+  glUniform4f(uniforms_.color, material.color.r, material.color.g, material.color.b, material.color.a);
+  glUniform1i(uniforms_.lit, material.lit ? 1 : 0);
+  glUniform1i(uniforms_.faceNormals, mesh.hasNormals() ? 0 : 1);
+  const auto alphaMask = material.GetTexture(engine::Material::kAlphaTexture);
+  const bool cutsHoles = transparent || alphaMask;
+  glUniform1f(uniforms_.alphaCutoff, !cutsHoles ? 0.0f : transparent ? kTransparentCutoff : kOpaqueCutoff);
+  textures_.Bind(material.GetTexture(engine::Material::kMainTexture), kMainTextureUnit);
+  textures_.Bind(alphaMask, kAlphaTextureUnit);
+}
+
+}  // namespace frontend

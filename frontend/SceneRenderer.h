@@ -1,0 +1,61 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/Mesh.h"
+#include "frontend/FrameStatistics.h"
+#include "frontend/GlProgram.h"
+#include "frontend/Matrix4.h"
+#include "frontend/MeshCache.h"
+#include "frontend/RenderQueue.h"
+#include "frontend/TextureCache.h"
+
+namespace engine {
+class Scene;
+struct RenderSettings;
+}  // namespace engine
+
+namespace frontend {
+
+// Draws a scene as its objects describe it, through its first active camera: opaque meshes
+// batched by mesh and material into instanced draws, then particles, then transparent meshes
+// back to front. Needs a current GL ES 3 context for its whole life.
+class SceneRenderer {
+ public:
+  SceneRenderer();
+
+  void Render(engine::Scene& scene, int width, int height);
+  // Clears and draws nothing: the benchmark's floor.
+  static void RenderEmpty(int width, int height);
+  const FrameStatistics& statistics() const { return statistics_; }
+  const RenderQueue& queue() const { return queue_; }
+
+ private:
+  struct Uniforms {
+    GLint viewProjection, color, mainTexture, alphaTexture, alphaCutoff, lit, faceNormals, towardLight, lightColor,
+        ambient, cameraPosition, fog, fogColor, fogRange;
+  };
+
+  void UpdateProjection(int width, int height);
+  void SetFrameUniforms(const engine::RenderSettings& settings);
+  void UploadInstances();
+  void DrawItems(std::span<const DrawItem> items, std::size_t firstInstance, bool transparent);
+  void DrawParticles(std::size_t firstInstance);
+  void UseMaterial(const engine::Material& material, const GpuMesh& mesh, bool transparent);
+
+  GlProgram program_;
+  Uniforms uniforms_{};
+  MeshCache meshes_;
+  TextureCache textures_;
+  engine::Mesh quadMesh_;
+  RenderQueue queue_;
+  Matrix4 projection_ = Matrix4::Perspective(60, 9.0f / 16.0f, 0.3f, 1000);
+  std::vector<Matrix4> instances_;
+  GLuint instanceBuffer_ = 0;
+  std::size_t instanceCapacity_ = 0;
+  FrameStatistics statistics_;
+  long long frames_ = 0;
+};
+
+}  // namespace frontend

@@ -1,0 +1,75 @@
+#include "frontend/TextureCache.h"
+
+#include "engine/render/Texture2D.h"
+
+namespace frontend {
+
+TextureCache::TextureCache() {
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &white_);
+  glBindTexture(GL_TEXTURE_2D, white_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+TextureCache::~TextureCache() {
+  for (auto& [texture, entry] : entries_) glDeleteTextures(1, &entry.id);
+  glDeleteTextures(1, &white_);
+}
+
+void TextureCache::Bind(const std::shared_ptr<engine::Texture2D>& texture, GLuint unit) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  if (!texture) {
+    glBindTexture(GL_TEXTURE_2D, white_);
+    return;
+  }
+  Entry& entry = entries_[texture.get()];
+  // A new texture may reuse a dead one's address: the weak pointer tells them apart.
+  if (entry.source.lock() != texture) {
+    entry.source = texture;
+    entry.version = 0;
+  }
+  if (entry.version != texture->version()) Upload(*texture, entry);
+  glBindTexture(GL_TEXTURE_2D, entry.id);
+}
+
+void TextureCache::Prune() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.source.expired()) {
+      glDeleteTextures(1, &it->second.id);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void TextureCache::Upload(const engine::Texture2D& texture, Entry& entry) {
+  if (!entry.id) glGenTextures(1, &entry.id);
+  glBindTexture(GL_TEXTURE_2D, entry.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const bool alpha = texture.format() == engine::TextureFormat::Alpha8;
+  // An alpha-only texture reads as white with its alpha, like the game expects of a mask.
+  const GLint swizzle[4] = {alpha ? GL_ONE : GL_RED, alpha ? GL_ONE : GL_GREEN, alpha ? GL_ONE : GL_BLUE,
+                            alpha ? GL_RED : GL_ALPHA};
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
+  glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
+               alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture.bytes().data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  if (texture.mipChain()) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  } else {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  }
+  entry.version = texture.version();
+  ++uploads_;
+}
+
+}  // namespace frontend

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "FixtureScene.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
+#include "frontend/FramebufferCapture.h"
+#include "frontend/FrontendError.h"
+#include "frontend/SceneRenderer.h"
+#include "frontend/Window.h"
+
+namespace {
+
+struct Pixel {
+  int r, g, b;
+};
+
+// Draws fixture scenes into a small offscreen window with Mesa's software GL; skipped, saying
+// why, where no GL ES 3 context can be made at all.
+class SceneRendererTest : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 90;
+  static constexpr int kHeight = 160;
+
+  void SetUp() override {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    try {
+      window_ = std::make_unique<frontend::Window>(frontend::WindowOptions{kWidth, kHeight, false, "test"});
+      renderer_ = std::make_unique<frontend::SceneRenderer>();
+    } catch (const frontend::FrontendError& error) {
+      GTEST_SKIP() << "no GL ES 3 context here: " << error.what();
+    }
+  }
+  void TearDown() override {
+    renderer_.reset();
+    window_.reset();
+  }
+
+  void Draw(engine::Scene& scene) {
+    renderer_->Render(scene, kWidth, kHeight);
+    pixels_ = frontend::FramebufferCapture::ReadRgba(kWidth, kHeight);
+  }
+  // x and y as fractions of the picture, y from the top.
+  Pixel At(float x, float y) const {
+    const int column = static_cast<int>(x * (kWidth - 1));
+    const int row = static_cast<int>(y * (kHeight - 1));
+    const std::size_t at = (static_cast<std::size_t>(row) * kWidth + static_cast<std::size_t>(column)) * 4;
+    return {pixels_[at], pixels_[at + 1], pixels_[at + 2]};
+  }
+  static void ExpectColor(Pixel pixel, engine::Color color, int tolerance = 3) {
+    EXPECT_NEAR(pixel.r, color.r * 255, tolerance);
+    EXPECT_NEAR(pixel.g, color.g * 255, tolerance);
+    EXPECT_NEAR(pixel.b, color.b * 255, tolerance);
+  }
+
+  std::unique_ptr<frontend::Window> window_;
+  std::unique_ptr<frontend::SceneRenderer> renderer_;
+  std::vector<std::uint8_t> pixels_;
+};
+
+bool LooksLikeTable(Pixel p) { return p.r > p.g && p.g > p.b && p.r > 100; }
+bool LooksLikeWater(Pixel p) { return p.b > p.r + 40 && p.b > p.g + 20; }
+
+}  // namespace
+
+TEST_F(SceneRendererTest, DrawsTheFieldOnTheWaterUnderTheSkyInTwoBatches) {
+  engine::Scene scene;
+  fixture::BuildField(scene);
+  Draw(scene);
+  ExpectColor(At(0.5f, 0.02f), fixture::kSky);
+  EXPECT_TRUE(LooksLikeTable(At(0.5f, 0.5f)));
+  EXPECT_TRUE(LooksLikeWater(At(0.5f, 0.97f)));
+  EXPECT_TRUE(LooksLikeWater(At(0.02f, 0.5f)));
+  // Twelve tables of one mesh and material, and the water.
+  EXPECT_EQ(renderer_->statistics().drawCalls, 2);
+  EXPECT_EQ(renderer_->statistics().instances, 13);
+}
+
+TEST_F(SceneRendererTest, FogTakesOverWithDistanceAndLeavesTheSkyAlone) {
+  engine::Scene scene;
+  fixture::BuildField(scene);
+  const engine::Color fog{0.8f, 0.2f, 0.8f, 1};
+  scene.renderSettings().fog = true;
+  scene.renderSettings().fogColor = fog;
+  scene.renderSettings().fogStart = 1;
+  scene.renderSettings().fogEnd = 4;
+  Draw(scene);
+  ExpectColor(At(0.5f, 0.5f), fog);
+  ExpectColor(At(0.5f, 0.02f), fixture::kSky);
+}
+
+// The water's mask is rewritten in play (a die falls in, a hole opens): the renderer must cut
+// the holes and pick up every Apply.
+TEST_F(SceneRendererTest, AlphaMaskCutsHolesAndFollowsApply) {
+  engine::Scene scene;
+  fixture::AddMeshes(scene);
+  engine::GameObject& camera = fixture::AddCamera(scene);
+  camera.transform().localPosition = {0, 0, -2};
+  camera.transform().localRotation = {};
+  auto mask = std::make_shared<engine::Texture2D>(8, 1, engine::TextureFormat::Alpha8);
+  for (int x = 0; x < 8; ++x) mask->SetPixel(x, 0, {1, 1, 1, x < 4 ? 0.0f : 1.0f});
+  mask->Apply();
+  const engine::Color red{1, 0, 0, 1};
+  auto material = std::make_shared<engine::Material>("masked", red);
+  material->lit = false;
+  material->SetTexture(engine::Material::kAlphaTexture, mask);
+  engine::GameObject& wall = fixture::AddRenderer(scene, "Wall", "Meshes/Plane", material, {0, 0, 0}, {2, 1, 2});
+  wall.transform().localRotation = engine::Quaternion::Euler({-90, 0, 0});
+  scene.renderSettings().fog = false;
+
+  Draw(scene);
+  ExpectColor(At(0.1f, 0.5f), fixture::kSky);
+  ExpectColor(At(0.9f, 0.5f), red);
+  mask->Fill({1, 1, 1, 1});
+  Draw(scene);
+  {
+    SCOPED_TRACE("no Apply yet: the old mask still stands");
+    ExpectColor(At(0.1f, 0.5f), fixture::kSky);
+  }
+  mask->Apply();
+  Draw(scene);
+  ExpectColor(At(0.1f, 0.5f), red);
+}
+
+TEST_F(SceneRendererTest, ASceneWithoutCameraIsClearedToBlack) {
+  engine::Scene scene;
+  fixture::AddMeshes(scene);
+  fixture::AddRenderer(scene, "Box", "Meshes/Box", std::make_shared<engine::Material>(), {});
+  Draw(scene);
+  ExpectColor(At(0.5f, 0.5f), engine::Color::Black(), 0);
+  EXPECT_EQ(renderer_->statistics().drawCalls, 0);
+}

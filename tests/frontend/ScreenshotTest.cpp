@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string DicehopExecutable() {
+  const char* path = std::getenv("DICEHOP_EXE");
+  return path ? path : "dicehop";
+}
+
+// Runs the game with no display at all: only the offscreen driver and Mesa's software GL.
+int RunWithoutDisplay(const std::vector<std::string>& args) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgb;
+
+  bool Load(const std::string& path) {
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 3);
+    if (!data) return false;
+    rgb.assign(data, data + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    stbi_image_free(data);
+    return true;
+  }
+  // Share of the pixels in rows [top, bottom) (fractions from the top) that satisfy `test`.
+  template <class Test>
+  double Share(double top, double bottom, Test test) const {
+    int hits = 0;
+    int total = 0;
+    for (int y = static_cast<int>(top * height); y < static_cast<int>(bottom * height); ++y) {
+      for (int x = 0; x < width; ++x) {
+        const std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3];
+        hits += test(p[0], p[1], p[2]) ? 1 : 0;
+        ++total;
+      }
+    }
+    return total ? static_cast<double>(hits) / total : 0;
+  }
+};
+
+class ScreenshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("dicehop-shot-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::filesystem::path folder_;
+};
+
+}  // namespace
+
+// A player past the tutorial starts on the game's own level: tables on the water ahead.
+TEST_F(ScreenshotTest, TheGameDrawnWithoutADisplayShowsTheFieldOnTheWater) {
+  const std::filesystem::path data = folder_ / "data";
+  std::filesystem::create_directories(data);
+  const std::filesystem::path record = folder_ / "pp.json";
+  std::ofstream(record) << R"({"TutorialStage": 99})";
+  ASSERT_EQ(RunWithoutDisplay({DicehopExecutable(), "save", "encode", record.string(), "--kind", "pp", "--out",
+                               (data / "pp.dat").string()}),
+            0);
+  const std::string shot = (folder_ / "shot.png").string();
+  const int code = RunWithoutDisplay({DicehopExecutable(), "play", "--screenshot", shot, "--frames", "90", "--seed",
+                                      "7", "--data-dir", data.string(), "--size", "270x480"});
+  if (code == 1 && !std::filesystem::exists(shot)) GTEST_SKIP() << "dicehop could not open an offscreen GL ES 3 window here";
+  ASSERT_EQ(code, 0);
+  Picture picture;
+  ASSERT_TRUE(picture.Load(shot));
+  EXPECT_EQ(picture.width, 270);
+  EXPECT_EQ(picture.height, 480);
+  const std::uint8_t* corner = picture.rgb.data();
+  EXPECT_LT(picture.Share(0, 1, [&](int r, int g, int b) { return r == corner[0] && g == corner[1] && b == corner[2]; }),
+            0.9)
+      << "the picture is one flat colour";
+  const double water = picture.Share(0.5, 1, [](int r, int g, int b) { return b > r + 40 && b >= g; });
+  const double tables = picture.Share(0.2, 0.8, [](int r, int g, int b) { return r > b + 40 && g > b; });
+  EXPECT_GT(water, 0.25) << "too little water in the lower half";
+  EXPECT_GT(tables, 0.03) << "too little of the field in the middle";
+}
+
+TEST_F(ScreenshotTest, AWindowlessRunWithoutAScreenshotOrFramesSaysSoAndExitsWithOne) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::unsetenv("SDL_VIDEODRIVER");
+    const std::string exe = DicehopExecutable();
+    const std::string data = (folder_ / "data").string();
+    execl(exe.c_str(), exe.c_str(), "play", "--data-dir", data.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+}
