@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
@@ -16,9 +18,15 @@ class BoxCollider : public Component {
   struct Bounds {
     Vector3 min;
     Vector3 max;
+    // Closed boxes: two boxes that only share a face (or an edge) touch, so a die standing
+    // exactly on a table top is on it.
     bool Intersects(const Bounds& other) const;
   };
   Bounds worldBounds() const;
+
+ private:
+  friend class PhysicsWorld;
+  std::size_t physicsSlot_ = 0;  // where the physics world keeps this collider
 };
 
 }  // namespace engine

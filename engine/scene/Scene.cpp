@@ -80,6 +80,7 @@ std::unique_ptr<GameObject> Scene::TakeOut(GameObject& object) {
 
 void Scene::Register(Component& component) {
   components_.push_back(&component);
+  physics_.Register(component);
   pendingStart_.push_back(&component);
   if (buildDepth_ > 0) {
     pendingAwake_.push_back(&component);
@@ -229,7 +230,10 @@ void Scene::DestroyMarked() {
     for (GameObject* o : doomed) {
       // Tweens and routines made on a dying object after Destroy must not outlive it.
       tweens_.Kill(o->transform());
-      for (const auto& c : o->components_) routines_.StopAll(c.get());
+      for (const auto& c : o->components_) {
+        routines_.StopAll(c.get());
+        physics_.Forget(*c);
+      }
     }
     auto ownerDoomed = [&](Component* c) { return isDoomed(&c->gameObject()); };
     std::erase_if(components_, ownerDoomed);
@@ -278,6 +282,7 @@ void Scene::Step(float deltaTime) {
   input_.TakeSnapshot();
   UpdateAll();
   tweens_.Advance(deltaTime);
+  physics_.Step();
   routines_.ResumeWaiting();
   routines_.ResumeEndOfFrame();
   DestroyMarked();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -19,7 +20,7 @@ class Platform;
 struct Template;
 
 // One running scene: the object tree, the frame loop and the services a component reaches
-// through it (time, input, routines, tweens, resources, platform).
+// through it (time, input, routines, tweens, physics, resources, platform).
 class Scene {
  public:
   explicit Scene(Platform* platform = nullptr);
@@ -37,7 +38,8 @@ class Scene {
   // again, and their routines and the tweens on the subtree end at once.
   void Destroy(GameObject* object);
 
-  // One frame: starts, input, updates, tweens, routines, end-of-frame routines, destruction.
+  // One frame: starts, input, updates, tweens, trigger overlaps, routines, end-of-frame routines,
+  // destruction.
   void Step(float deltaTime);
   void ApplicationPause(bool paused);
   void ApplicationQuit();
@@ -51,6 +53,7 @@ class Scene {
   Input& input() { return input_; }
   RoutineScheduler& routines() { return routines_; }
   TweenManager& tweens() { return tweens_; }
+  PhysicsWorld& physics() { return physics_; }
   Resources& resources() { return resources_; }
   RenderSettings& renderSettings() { return renderSettings_; }
   // The platform services; nullptr in scenes made without one (most unit tests).
@@ -82,6 +85,7 @@ class Scene {
   Input input_;
   RoutineScheduler routines_{time_};
   TweenManager tweens_;
+  PhysicsWorld physics_{*this};
   Resources resources_;
   RenderSettings renderSettings_;
   std::vector<std::unique_ptr<GameObject>> roots_;
