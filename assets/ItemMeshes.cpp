@@ -60,7 +60,7 @@ std::shared_ptr<const engine::Mesh> ItemMeshes::Wings() const {
       const float rad = angle * kPi / 180;
       const Vector3 middle{hinge.x + std::cos(rad) * length / 2, hinge.y + std::sin(rad) * length / 2, 0};
       b.Place({side * middle.x, middle.y, 0}, Quaternion::AngleAxis(side * angle, kAxisZ));
-      b.Box({}, {length, 0.14f, 0.06f}, i == 0 ? look_.wingGold : look_.wing);
+      b.Box({}, {length, 0.2f, 0.08f}, i == 0 ? look_.wingGold : look_.wing);
     }
   }
   b.ResetPlacement();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/LevelManagerTemplates.h"
+#include "assets/LocationTemplates.h"
 #include "data/BaseDataObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -40,14 +41,12 @@ void AddMorph(engine::Resources& resources) {
                                                        }});
 }
 
-// Locations or skins may share a prefix; the first registration serves them all.
+// The tables and surroundings of every location, with their meshes and materials.
 void AddLocations(engine::Resources& resources, const BaseDataObject& config) {
-  for (const auto& location : config.Locations) {
-    const std::string path = "Location/" + location.PrefabNamePrefix + "Simple";
-    if (!resources.FindTemplate(path)) AddEmpty(resources, path, location.PrefabNamePrefix + "Simple");
-  }
+  RegisterLocationTemplates(resources, config);
 }
 
+// Skins may share a prefix; the first registration serves them all.
 void AddDice(engine::Resources& resources, const BaseDataObject& config) {
   for (const auto& skin : config.DiceCustomize) {
     for (std::string_view slot : kMorphSlots) {

@@ -45,6 +45,7 @@ GameObject& AddItem(GameObject& root, const TableParts& parts) {
   GameObject& item = renderer.gameObject();
   const Vector3 rest{0, TableTemplates::kItemHeight, 0};
   item.transform().localPosition = rest;
+  item.transform().localScale = {TableTemplates::kItemScale, TableTemplates::kItemScale, TableTemplates::kItemScale};
   auto& hover = item.AddComponent<engine::Animation>();
   engine::AnimationClip clip = TableAnimations::Hover(rest);
   hover.defaultClip = clip.name;

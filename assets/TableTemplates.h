@@ -31,8 +31,10 @@ class TableTemplates {
       {TableType::Destroyable, "Destroyable"},
       {TableType::Trap, "Trap"},
   }};
-  // Where an item floats above the table top.
+  // Where an item floats above the table top, and how much larger than its mesh it is drawn:
+  // the field is seen from high up.
   static constexpr float kItemHeight = 0.35f;
+  static constexpr float kItemScale = 1.3f;
 
   static void Register(engine::Resources& resources, const LocationAssets& assets, const FieldLayout& field);
 };
