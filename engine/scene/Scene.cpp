@@ -277,6 +277,8 @@ void Scene::Step(float deltaTime) {
   ++time_.frameCount;
   time_.deltaTime = deltaTime;
   time_.time += deltaTime;
+  // The time just passed was heard before this frame's calls start or stop anything.
+  audio_.AdvanceGameTime(deltaTime);
   routines_.BeginFrame();
   StartPending();
   input_.TakeSnapshot();

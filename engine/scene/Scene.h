@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -20,7 +21,7 @@ class Platform;
 struct Template;
 
 // One running scene: the object tree, the frame loop and the services a component reaches
-// through it (time, input, routines, tweens, physics, resources, platform).
+// through it (time, input, routines, tweens, physics, audio, resources, platform).
 class Scene {
  public:
   explicit Scene(Platform* platform = nullptr);
@@ -38,8 +39,8 @@ class Scene {
   // again, and their routines and the tweens on the subtree end at once.
   void Destroy(GameObject* object);
 
-  // One frame: starts, input, updates, tweens, trigger overlaps, routines, end-of-frame routines,
-  // destruction.
+  // One frame: audio by game time (unless a renderer is its clock), starts, input, updates,
+  // tweens, trigger overlaps, routines, end-of-frame routines, destruction.
   void Step(float deltaTime);
   void ApplicationPause(bool paused);
   void ApplicationQuit();
@@ -54,6 +55,7 @@ class Scene {
   RoutineScheduler& routines() { return routines_; }
   TweenManager& tweens() { return tweens_; }
   PhysicsWorld& physics() { return physics_; }
+  AudioMixer& audio() { return audio_; }
   Resources& resources() { return resources_; }
   RenderSettings& renderSettings() { return renderSettings_; }
   // The platform services; nullptr in scenes made without one (most unit tests).
@@ -86,6 +88,7 @@ class Scene {
   RoutineScheduler routines_{time_};
   TweenManager tweens_;
   PhysicsWorld physics_{*this};
+  AudioMixer audio_;  // before roots_: outlives every source
   Resources resources_;
   RenderSettings renderSettings_;
   std::vector<std::unique_ptr<GameObject>> roots_;
