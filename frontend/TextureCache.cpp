@@ -19,11 +19,13 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::Bind(const std::shared_ptr<engine::Texture2D>& texture, GLuint unit) {
+  // An upload binds on the active unit, so the unit is chosen first.
   glActiveTexture(GL_TEXTURE0 + unit);
-  if (!texture) {
-    glBindTexture(GL_TEXTURE_2D, white_);
-    return;
-  }
+  glBindTexture(GL_TEXTURE_2D, Resolve(texture));
+}
+
+GLuint TextureCache::Resolve(const std::shared_ptr<engine::Texture2D>& texture) {
+  if (!texture) return white_;
   Entry& entry = entries_[texture.get()];
   // A new texture may reuse a dead one's address: the weak pointer tells them apart.
   if (entry.source.lock() != texture) {
@@ -31,7 +33,7 @@ void TextureCache::Bind(const std::shared_ptr<engine::Texture2D>& texture, GLuin
     entry.version = 0;
   }
   if (entry.version != texture->version()) Upload(*texture, entry);
-  glBindTexture(GL_TEXTURE_2D, entry.id);
+  return entry.id;
 }
 
 void TextureCache::Prune() {

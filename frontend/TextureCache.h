@@ -23,6 +23,9 @@ class TextureCache {
 
   // Binds the texture to the unit, or plain white when there is none.
   void Bind(const std::shared_ptr<engine::Texture2D>& texture, GLuint unit);
+  // The GL texture for it, uploaded first when it changed (which binds it on the active
+  // unit); plain white for none.
+  GLuint Resolve(const std::shared_ptr<engine::Texture2D>& texture);
   void Prune();
   std::uint64_t uploadCount() const { return uploads_; }
 

@@ -12,11 +12,13 @@
 #include "app/PngFile.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
+#include "frontend/AudioOutput.h"
 #include "frontend/FramebufferCapture.h"
 #include "frontend/FrontendError.h"
 #include "frontend/InputMapper.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/SdlHapticDevice.h"
+#include "frontend/UiRenderer.h"
 #include "frontend/Window.h"
 
 namespace {
@@ -59,6 +61,8 @@ int WindowRunner::Run() {
   UpdateSizes();
   haptics_ = frontend::SdlHapticDevice::OpenFirst();
   if (haptics_) previousHaptics_ = engine::HapticDevice::Install(haptics_.get());
+  // A screenshot or a benchmark keeps the game's own clock for its sounds.
+  if (!fixedStep_) audio_ = frontend::AudioOutput::Open(errorStream());
   try {
     if (!PlayUntilDone()) return 1;
   } catch (const ScriptError& error) {
@@ -78,7 +82,9 @@ bool WindowRunner::OpenWindow() {
       throw frontend::FrontendError("no display to open a window on (set DISPLAY or WAYLAND_DISPLAY)");
     }
     renderer_ = std::make_unique<frontend::SceneRenderer>();
+    interface_ = std::make_unique<frontend::UiRenderer>();
   } catch (const frontend::FrontendError& error) {
+    interface_.reset();
     renderer_.reset();
     window_.reset();
     errorStream() << "dicehop: " << error.what() << "; " << kHeadlessHint << '\n';
@@ -109,6 +115,7 @@ void WindowRunner::StepFrame() {
   if (quitting()) return;
   const float deltaTime = fixedStep_ ? kFixedFrameSeconds : clock_.BeginFrame(NowSeconds());
   scene().Step(deltaTime);
+  if (audio_) audio_->Pump(scene().audio());
   Render();
   window_->Present();
   if (!fixedStep_) {
@@ -156,6 +163,7 @@ void WindowRunner::UpdateSizes() {
 void WindowRunner::Render() {
   const frontend::PixelSize size = window_->drawableSize();
   renderer_->Render(scene(), size.width, size.height);
+  interface_->Render(scene(), size.width, size.height);
 }
 
 // The last frame is drawn again, as presenting it left the back buffer undefined.
@@ -200,7 +208,8 @@ void WindowRunner::RunBenchmark() {
   const frontend::FrameStatistics& stats = renderer_->statistics();
   errorStream() << fmt::format(
       "bench: {}x{} on {}: empty frame median {:.3f} ms, game frame median {:.3f} ms (drawing {:.3f} ms), "
-      "ratio {:.2f}; {} draw calls for {} instances\n",
+      "ratio {:.2f}; {} draw calls for {} instances, {} for the interface\n",
       size.width, size.height, window_->glDescription(), emptyMedian * 1e3, gameMedian * 1e3,
-      Median(drawing) * 1e3, emptyMedian > 0 ? gameMedian / emptyMedian : 0.0, stats.drawCalls, stats.instances);
+      Median(drawing) * 1e3, emptyMedian > 0 ? gameMedian / emptyMedian : 0.0, stats.drawCalls, stats.instances,
+      interface_->drawCalls());
 }

@@ -12,9 +12,11 @@ class HapticDevice;
 }
 
 namespace frontend {
+class AudioOutput;
 class InputMapper;
 class SceneRenderer;
 class SdlHapticDevice;
+class UiRenderer;
 class Window;
 }  // namespace frontend
 
@@ -49,8 +51,10 @@ class WindowRunner : public ScriptRunner {
   bool fixedStep_;
   std::unique_ptr<frontend::Window> window_;
   std::unique_ptr<frontend::SceneRenderer> renderer_;
+  std::unique_ptr<frontend::UiRenderer> interface_;
   std::unique_ptr<frontend::InputMapper> input_;
   std::unique_ptr<frontend::SdlHapticDevice> haptics_;
+  std::unique_ptr<frontend::AudioOutput> audio_;
   engine::HapticDevice* previousHaptics_ = nullptr;
   frontend::FrameClock clock_;
 };

@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "FixtureScene.h"
+#include "OffscreenWindow.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "frontend/FramebufferCapture.h"
-#include "frontend/FrontendError.h"
 #include "frontend/SceneRenderer.h"
-#include "frontend/Window.h"
 
 namespace {
 
@@ -27,13 +25,10 @@ class SceneRendererTest : public ::testing::Test {
   static constexpr int kHeight = 160;
 
   void SetUp() override {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    try {
-      window_ = std::make_unique<frontend::Window>(frontend::WindowOptions{kWidth, kHeight, false, "test"});
-      renderer_ = std::make_unique<frontend::SceneRenderer>();
-    } catch (const frontend::FrontendError& error) {
-      GTEST_SKIP() << "no GL ES 3 context here: " << error.what();
-    }
+    std::string whyNot;
+    window_ = OpenOffscreenWindow(kWidth, kHeight, whyNot);
+    if (!window_) GTEST_SKIP() << "no GL ES 3 context here: " << whyNot;
+    renderer_ = std::make_unique<frontend::SceneRenderer>();
   }
   void TearDown() override {
     renderer_.reset();

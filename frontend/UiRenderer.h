@@ -1,0 +1,72 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/ui/UiDrawList.h"
+#include "frontend/GlProgram.h"
+#include "frontend/GlyphAtlas.h"
+#include "frontend/TextLayout.h"
+#include "frontend/TextureCache.h"
+#include "frontend/UiVertex.h"
+
+namespace engine {
+class Scene;
+class Text;
+}  // namespace engine
+
+namespace frontend {
+
+// Draws the scene's canvases over the 3D picture, back to front as the engine lists them:
+// images (plain, sliced, filled) and texts from baked glyph atlases, each clipped where its
+// mask says. Consecutive items with the same texture and clip go out in one draw.
+class UiRenderer {
+ public:
+  // Throws FrontendError when the interface font is missing.
+  UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+  ~UiRenderer();
+
+  void Render(const engine::Scene& scene, int width, int height);
+  int drawCalls() const { return drawCalls_; }
+  const engine::UiDrawList& drawList() const { return list_; }
+
+ private:
+  struct Batch {
+    GLuint texture = 0;
+    bool clipped = false;
+    engine::Rect clip;
+    std::size_t firstVertex = 0;
+  };
+  struct Face {
+    std::unique_ptr<GlyphAtlas> atlas;
+    GLuint texture = 0;
+  };
+
+  static Face LoadFace(bool bold);
+  void AddImage(const engine::UiDrawItem& item);
+  void AddText(const engine::UiDrawItem& item);
+  void AddGlyphs(engine::Vector2 offset, engine::Color color);
+  void StartBatch(GLuint texture, const engine::UiDrawItem& item);
+  void Flush(int width, int height);
+
+  GlProgram program_;
+  GLint projection_ = -1;
+  GLint sampler_ = -1;
+  TextureCache textures_;
+  Face regular_;
+  Face bold_;
+  engine::UiDrawList list_;
+  TextLayout layout_;
+  std::vector<UiVertex> vertices_;
+  std::vector<Batch> batches_;
+  GLuint vertexArray_ = 0;
+  GLuint vertexBuffer_ = 0;
+  std::size_t bufferCapacity_ = 0;
+  int drawCalls_ = 0;
+};
+
+}  // namespace frontend
