@@ -199,7 +199,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     line.command = Command::Level;
     line.level = ParseLevel(reader);
   } else if (word.starts_with("-")) {
-    throw UsageError("unknown option: " + word);
+    // Options alone are for the window: `dicehop --size 720x1280`.
+    OptionReader playReader(args, 0);
+    line.command = Command::Play;
+    line.play = ParsePlay(playReader);
   } else {
     throw UsageError("unknown command: " + word);
   }
@@ -210,8 +213,9 @@ std::string CommandLine::HelpText() {
   return R"(usage: dicehop [command] [options]
 
 commands:
-  play                 open the game in a window (the default; Left/A and Right/D tap the
-                       left and right halves, F11 toggles full screen)
+  play                 open the game in a window (the default, also when only play options
+                       are given; Left/A and Right/D tap the left and right halves, F11
+                       toggles full screen)
   headless             run the game without a window at 1/30 s a frame
   save decode FILE     print the JSON inside a saved "pp.dat" or "ad.dat" (--kind pp|ad
                        when the file name does not tell)

@@ -120,6 +120,9 @@ TEST(CommandLine, ReadsThePlayOptions) {
   EXPECT_EQ(o.game.tracePath, "t");
   EXPECT_EQ(CommandLine::Parse({"play", "--frames", "0", "--screenshot", "s.png"}).play.frames, 0);
   EXPECT_EQ(CommandLine::Parse({"play", "--bench-frames", "50"}).play.benchFrames, 50);
+  const auto bare = CommandLine::Parse({"--size", "600x800"});
+  EXPECT_EQ(bare.command, CommandLine::Command::Play) << "options alone are play options";
+  EXPECT_EQ(bare.play.width, 600);
 
   const std::vector<std::vector<std::string>> bad{
       {"play", "--size", "540"},   {"play", "--size", "8x960"},      {"play", "--size", "540x"},
