@@ -86,16 +86,19 @@ int UpgradeManager::NextLevelPrice(int type) {
 // Past 2038 the count wraps, as the saved ExitTime does.
 int UpgradeManager::CurrentTime() { return static_cast<int>(WallClock::Current().UnixSeconds()); }
 
-// A clock set back gives a negative closed time, which counts as none.
+// Measured at the first request (the creation), so a later pause cannot add to it. A first run
+// measures nothing; a clock set back gives a negative closed time, which counts as none.
 int UpgradeManager::CalculateOfflineTime() {
   const auto& config = DataManager::BaseData();
-  const int exitTime = DataManager::PlayerData().ExitTime;
-  if (exitTime <= 0 || config.IncomeIntervalOffline <= 0) return 0;
   if (!_currentGameSessionOfflineTime) {
-    _currentGameSessionOfflineTime = static_cast<int>(std::clamp<std::int64_t>(
-        static_cast<std::int64_t>(CurrentTime()) - exitTime, std::numeric_limits<int>::min(),
-        std::numeric_limits<int>::max()));
+    const int exitTime = DataManager::PlayerData().ExitTime;
+    _currentGameSessionOfflineTime =
+        exitTime <= 0 ? 0
+                      : static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(CurrentTime()) - exitTime,
+                                                                   std::numeric_limits<int>::min(),
+                                                                   std::numeric_limits<int>::max()));
   }
+  if (config.IncomeIntervalOffline <= 0) return 0;
   const int closed = std::min(*_currentGameSessionOfflineTime, config.MaximumIncomeTimeOffline);
   return std::max(0, closed) / config.IncomeIntervalOffline;
 }

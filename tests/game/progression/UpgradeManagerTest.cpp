@@ -232,6 +232,18 @@ TEST_F(UpgradeManagerTest, APlainCollectIsReportedAsNormal) {
   EXPECT_TRUE(emitted.back().payload.As<bool>());
 }
 
+// A pause during the session stores an exit time, but the closed time was measured at creation.
+TEST_F(UpgradeManagerTest, AFirstRunEarnsNothingLaterInTheSession) {
+  auto& manager = Create<UpgradeManager>();
+  scene.ApplicationPause(true);
+  clock.Advance(3600);
+  scene.ApplicationPause(false);
+  const int balance = Balance();
+  GEMP::Emit(EventType::Upgrade::CollectOfflineIncome, CollectOfflineIncome_Message(1));
+  EXPECT_EQ(Balance(), balance);
+  EXPECT_EQ(manager.CalculateOfflineTime(), 0);
+}
+
 TEST_F(UpgradeManagerTest, PausingAndQuittingStoreTheExitTime) {
   Create<UpgradeManager>();
   ForgetSaves();
