@@ -6,6 +6,7 @@ namespace frontend {
 struct FrameStatistics {
   int drawCalls = 0;
   int instances = 0;
+  long long triangles = 0;
 };
 
 }  // namespace frontend

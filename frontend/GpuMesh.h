@@ -31,6 +31,7 @@ class GpuMesh {
   void DrawInstances(GLsizei instanceCount) const;
   // Meshes without normals are lit with the face normal the fragment shader derives.
   bool hasNormals() const { return hasNormals_; }
+  long long triangleCount() const { return elementCount_ / 3; }
 
  private:
   GLuint vertexArray_ = 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/ui/Sprite.h"
 
@@ -141,7 +142,10 @@ void ImageMesher::Radial(const engine::Image& image, const engine::Rect& rect, c
     const float along = std::fmod(((corner - start) * direction) + 2 * kTwoPi, kTwoPi);
     if (along > 0 && along < sweep) passed[passedCount++] = along;
   }
-  std::sort(passed.begin(), passed.begin() + static_cast<std::ptrdiff_t>(passedCount));
+  // Four at most: an insertion sort, which also keeps the optimiser's bounds checks quiet.
+  for (std::size_t i = 1; i < passedCount; ++i) {
+    for (std::size_t j = i; j > 0 && passed[j - 1] > passed[j]; --j) std::swap(passed[j - 1], passed[j]);
+  }
   for (std::size_t i = 0; i < passedCount; ++i) stops[count++] = passed[i];
   stops[count++] = sweep;
   const engine::Vector2 centre = rect.center();

@@ -1,6 +1,7 @@
 #include "frontend/RenderQueue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "engine/anim/ParticleSystem.h"
@@ -11,10 +12,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "frontend/Frustum.h"
 
 namespace frontend {
 
-void RenderQueue::Collect(engine::Scene& scene) {
+void RenderQueue::Collect(engine::Scene& scene, float aspect) {
   scene_ = &scene;
   camera_ = nullptr;
   light_ = nullptr;
@@ -25,7 +27,50 @@ void RenderQueue::Collect(engine::Scene& scene) {
   particles_.clear();
   const Matrix4 identity;
   for (std::size_t i = 0; i < scene.rootCount(); ++i) Visit(*scene.root(i), identity);
+  if (camera_) {
+    UpdateViewProjection(aspect);
+    Cull();
+  }
   SortItems();
+}
+
+void RenderQueue::UpdateViewProjection(float aspect) {
+  if (camera_->HasUsableProjection() && aspect > 0 && std::isfinite(aspect)) {
+    projection_ = Matrix4::Perspective(camera_->fieldOfView, aspect, camera_->nearClipPlane, camera_->farClipPlane);
+  }
+  viewProjection_ = projection_ * Matrix4::View(cameraPosition_, cameraRotation_);
+}
+
+// Drops what lies wholly outside the view, keeping the order of the rest.
+void RenderQueue::Cull() {
+  const Frustum frustum = Frustum::FromViewProjection(viewProjection_);
+  auto outside = [&](const DrawItem& item) {
+    const auto& [centre, radius] = BoundsOf(*item.mesh);
+    const Matrix4& m = item.model;
+    float largestScale = 0;
+    for (int column = 0; column < 3; ++column) {
+      const engine::Vector3 axis{m.at(0, column), m.at(1, column), m.at(2, column)};
+      largestScale = std::max(largestScale, axis.Length());
+    }
+    return !frustum.IntersectsSphere(m.TransformPoint(centre), radius * largestScale);
+  };
+  std::erase_if(opaque_, outside);
+  std::erase_if(transparent_, outside);
+}
+
+const std::pair<engine::Vector3, float>& RenderQueue::BoundsOf(const engine::Mesh& mesh) {
+  auto found = bounds_.find(&mesh);
+  if (found != bounds_.end()) return found->second;
+  engine::Vector3 low{1e30f, 1e30f, 1e30f};
+  engine::Vector3 high{-1e30f, -1e30f, -1e30f};
+  for (const engine::Vector3& p : mesh.positions) {
+    low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+  }
+  const engine::Vector3 centre = mesh.positions.empty() ? engine::Vector3{} : (low + high) * 0.5f;
+  float radius = 0;
+  for (const engine::Vector3& p : mesh.positions) radius = std::max(radius, engine::Vector3::Distance(p, centre));
+  return bounds_.emplace(&mesh, std::pair{centre, radius}).first->second;
 }
 
 void RenderQueue::Visit(const engine::GameObject& object, const Matrix4& parentWorld) {

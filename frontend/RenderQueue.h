@@ -3,6 +3,8 @@
 #include <set>
 #include <span>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -16,20 +18,25 @@ class Camera;
 class Component;
 class GameObject;
 class Light;
+struct Mesh;
 class Scene;
 }  // namespace engine
 
 namespace frontend {
 
 // What one frame draws, read from the scene tree: the first active camera and light, every active
-// mesh renderer with its world matrix, and the playing particle systems. Opaque items come sorted
-// so that equal mesh and material sit together; transparent ones back to front. The vectors keep
-// their capacity from frame to frame, so a steady scene allocates nothing here.
+// mesh renderer with its world matrix that the camera can see, and the playing particle systems.
+// Opaque items come sorted so that equal mesh and material sit together; transparent ones back to
+// front. The vectors keep their capacity from frame to frame, so a steady scene allocates nothing.
 class RenderQueue {
  public:
-  void Collect(engine::Scene& scene);
+  // aspect: the picture's width over its height.
+  void Collect(engine::Scene& scene, float aspect = 9.0f / 16.0f);
 
   const engine::Camera* camera() const { return camera_; }
+  // The camera's projection times its view; a camera the projection cannot use keeps the last
+  // good projection.
+  const Matrix4& viewProjection() const { return viewProjection_; }
   engine::Vector3 cameraPosition() const { return cameraPosition_; }
   engine::Quaternion cameraRotation() const { return cameraRotation_; }
 
@@ -47,7 +54,11 @@ class RenderQueue {
   void AddRenderer(const engine::GameObject& object, const engine::Component& component, const Matrix4& world);
   void TakeCamera(const engine::Camera& camera);
   void TakeLight(const engine::Light& light);
+  void UpdateViewProjection(float aspect);
+  void Cull();
   void SortItems();
+  // Each mesh's bounding sphere in its own space, found the first time it is drawn.
+  const std::pair<engine::Vector3, float>& BoundsOf(const engine::Mesh& mesh);
 
   engine::Scene* scene_ = nullptr;
   const engine::Camera* camera_ = nullptr;
@@ -59,6 +70,9 @@ class RenderQueue {
   std::vector<DrawItem> opaque_;
   std::vector<DrawItem> transparent_;
   std::vector<ParticleEmitter> particles_;
+  Matrix4 projection_ = Matrix4::Perspective(60, 9.0f / 16.0f, 0.3f, 1000);
+  Matrix4 viewProjection_;
+  std::unordered_map<const engine::Mesh*, std::pair<engine::Vector3, float>> bounds_;
   std::set<std::string, std::less<>> reportedMissingMeshes_;
 };
 

@@ -20,20 +20,29 @@ constexpr long long kPruneEveryFrames = 300;
 
 }  // namespace
 
-SceneRenderer::SceneRenderer()
-    : program_(kSceneVertexShader, kSceneFragmentShader), quadMesh_(ParticleBillboards::QuadMesh()) {
-  const GlProgram& p = program_;
-  uniforms_ = {p.Uniform("uViewProjection"), p.Uniform("uColor"),          p.Uniform("uMainTexture"),
-               p.Uniform("uAlphaTexture"),   p.Uniform("uAlphaCutoff"),    p.Uniform("uLit"),
-               p.Uniform("uFaceNormals"),    p.Uniform("uTowardLight"),    p.Uniform("uLightColor"),
-               p.Uniform("uAmbient"),        p.Uniform("uCameraPosition"), p.Uniform("uFog"),
-               p.Uniform("uFogColor"),       p.Uniform("uFogRange")};
+SceneRenderer::SceneRenderer() : quadMesh_(ParticleBillboards::QuadMesh()) {
+  for (int bits = 0; bits < 4; ++bits) variants_[static_cast<std::size_t>(bits)] = MakeVariant(bits);
   glGenBuffers(1, &instanceBuffer_);
+}
+
+SceneRenderer::Variant SceneRenderer::MakeVariant(int bits) {
+  const bool textured = (bits & kTexturedBit) != 0;
+  const bool faceNormals = (bits & kFaceNormalsBit) != 0;
+  Variant variant;
+  variant.program = std::make_unique<GlProgram>(SceneShaders::VertexSource(textured, faceNormals),
+                                                SceneShaders::FragmentSource(textured, faceNormals));
+  const GlProgram& p = *variant.program;
+  variant.uniforms = {p.Uniform("uViewProjection"), p.Uniform("uColor"),          p.Uniform("uMainTexture"),
+                      p.Uniform("uAlphaTexture"),   p.Uniform("uAlphaCutoff"),    p.Uniform("uLit"),
+                      p.Uniform("uTowardLight"),    p.Uniform("uLightColor"),     p.Uniform("uAmbient"),
+                      p.Uniform("uCameraPosition"), p.Uniform("uCameraForward"),  p.Uniform("uFog"),
+                      p.Uniform("uFogColor"),       p.Uniform("uFogRange")};
+  return variant;
 }
 
 void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
   statistics_ = {};
-  queue_.Collect(scene);
+  queue_.Collect(scene, height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 0.0f);
   const engine::Camera* camera = queue_.camera();
   const engine::Color background = camera ? camera->backgroundColor : engine::Color::Black();
   glViewport(0, 0, width, height);
@@ -41,13 +50,12 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
   glClearColor(background.r, background.g, background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!camera) return;
-  UpdateProjection(width, height);
   // Winding differs between mesh makers and the z flip turns it round, so both sides are drawn.
   glDisable(GL_CULL_FACE);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  program_.Use();
-  SetFrameUniforms(scene.renderSettings());
+  for (const Variant& variant : variants_) SetFrameUniforms(variant, scene.renderSettings(), queue_.viewProjection());
+  current_ = -1;
   UploadInstances();
 
   glDisable(GL_BLEND);
@@ -70,29 +78,34 @@ void SceneRenderer::RenderEmpty(int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-// A camera the projection cannot use keeps the last good projection.
-void SceneRenderer::UpdateProjection(int width, int height) {
-  const engine::Camera& camera = *queue_.camera();
-  if (!camera.HasUsableProjection() || width <= 0 || height <= 0) return;
-  projection_ = Matrix4::Perspective(camera.fieldOfView, static_cast<float>(width) / static_cast<float>(height),
-                                     camera.nearClipPlane, camera.farClipPlane);
-}
-
-void SceneRenderer::SetFrameUniforms(const engine::RenderSettings& settings) {
-  const Matrix4 viewProjection = projection_ * Matrix4::View(queue_.cameraPosition(), queue_.cameraRotation());
-  glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, viewProjection.m.data());
-  glUniform1i(uniforms_.mainTexture, kMainTextureUnit);
-  glUniform1i(uniforms_.alphaTexture, kAlphaTextureUnit);
+void SceneRenderer::SetFrameUniforms(const Variant& variant, const engine::RenderSettings& settings,
+                                     const Matrix4& viewProjection) {
+  const Uniforms& u = variant.uniforms;
+  variant.program->Use();
+  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection.m.data());
+  glUniform1i(u.mainTexture, kMainTextureUnit);
+  glUniform1i(u.alphaTexture, kAlphaTextureUnit);
   const engine::Vector3 toward = queue_.towardLight();
   const engine::Color light = queue_.hasLight() ? queue_.lightColor() : engine::Color::Black();
-  glUniform3f(uniforms_.towardLight, toward.x, toward.y, toward.z);
-  glUniform3f(uniforms_.lightColor, light.r, light.g, light.b);
-  glUniform3f(uniforms_.ambient, settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b);
+  glUniform3f(u.towardLight, toward.x, toward.y, toward.z);
+  glUniform3f(u.lightColor, light.r, light.g, light.b);
+  glUniform3f(u.ambient, settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b);
   const engine::Vector3 eye = queue_.cameraPosition();
-  glUniform3f(uniforms_.cameraPosition, eye.x, eye.y, eye.z);
-  glUniform1i(uniforms_.fog, settings.fog ? 1 : 0);
-  glUniform3f(uniforms_.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
-  glUniform2f(uniforms_.fogRange, settings.fogStart, settings.fogEnd);
+  glUniform3f(u.cameraPosition, eye.x, eye.y, eye.z);
+  const engine::Vector3 forward = queue_.cameraRotation() * engine::Vector3::Forward();
+  glUniform3f(u.cameraForward, forward.x, forward.y, forward.z);
+  glUniform1i(u.fog, settings.fog ? 1 : 0);
+  glUniform3f(u.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+  glUniform2f(u.fogRange, settings.fogStart, settings.fogEnd);
+}
+
+const SceneRenderer::Uniforms& SceneRenderer::Use(int bits) {
+  const Variant& variant = variants_[static_cast<std::size_t>(bits)];
+  if (bits != current_) {
+    variant.program->Use();
+    current_ = bits;
+  }
+  return variant.uniforms;
 }
 
 // Every instance of the frame goes up in one buffer: opaque, transparent, then particles.
@@ -124,6 +137,7 @@ void SceneRenderer::DrawItems(std::span<const DrawItem> items, std::size_t first
       mesh->DrawInstances(static_cast<GLsizei>(end - begin));
       ++statistics_.drawCalls;
       statistics_.instances += static_cast<int>(end - begin);
+      statistics_.triangles += mesh->triangleCount() * static_cast<long long>(end - begin);
     }
     begin = end;
   }
@@ -132,13 +146,12 @@ void SceneRenderer::DrawItems(std::span<const DrawItem> items, std::size_t first
 void SceneRenderer::DrawParticles(std::size_t firstInstance) {
   if (queue_.particles().empty()) return;
   const GpuMesh* quad = meshes_.Find(quadMesh_);
-  textures_.Bind(nullptr, kMainTextureUnit);
-  textures_.Bind(nullptr, kAlphaTextureUnit);
-  glUniform1i(uniforms_.lit, 0);
-  glUniform1f(uniforms_.alphaCutoff, 0);
+  const Uniforms& u = Use(0);
+  glUniform1i(u.lit, 0);
+  glUniform1f(u.alphaCutoff, 0);
   for (std::size_t i = 0; i < queue_.particles().size(); ++i) {
     const engine::Color color = ParticleBillboards::ColorOf(queue_.particles()[i].kind);
-    glUniform4f(uniforms_.color, color.r, color.g, color.b, color.a);
+    glUniform4f(u.color, color.r, color.g, color.b, color.a);
     const std::size_t first = firstInstance + i * ParticleBillboards::kSpritesPerEmitter;
     quad->Bind(instanceBuffer_, static_cast<GLintptr>(first * sizeof(Matrix4)));
     quad->DrawInstances(ParticleBillboards::kSpritesPerEmitter);
@@ -148,14 +161,18 @@ void SceneRenderer::DrawParticles(std::size_t firstInstance) {
 }
 
 void SceneRenderer::UseMaterial(const engine::Material& material, const GpuMesh& mesh, bool transparent) {
-  glUniform4f(uniforms_.color, material.color.r, material.color.g, material.color.b, material.color.a);
-  glUniform1i(uniforms_.lit, material.lit ? 1 : 0);
-  glUniform1i(uniforms_.faceNormals, mesh.hasNormals() ? 0 : 1);
+  const auto mainTexture = material.GetTexture(engine::Material::kMainTexture);
   const auto alphaMask = material.GetTexture(engine::Material::kAlphaTexture);
+  const bool textured = mainTexture || alphaMask;
+  const Uniforms& u = Use((textured ? kTexturedBit : 0) | (mesh.hasNormals() ? 0 : kFaceNormalsBit));
+  glUniform4f(u.color, material.color.r, material.color.g, material.color.b, material.color.a);
+  glUniform1i(u.lit, material.lit ? 1 : 0);
   const bool cutsHoles = transparent || alphaMask;
-  glUniform1f(uniforms_.alphaCutoff, !cutsHoles ? 0.0f : transparent ? kTransparentCutoff : kOpaqueCutoff);
-  textures_.Bind(material.GetTexture(engine::Material::kMainTexture), kMainTextureUnit);
-  textures_.Bind(alphaMask, kAlphaTextureUnit);
+  glUniform1f(u.alphaCutoff, !cutsHoles ? 0.0f : transparent ? kTransparentCutoff : kOpaqueCutoff);
+  if (textured) {
+    textures_.Bind(mainTexture, kMainTextureUnit);
+    textures_.Bind(alphaMask, kAlphaTextureUnit);
+  }
 }
 
 }  // namespace frontend

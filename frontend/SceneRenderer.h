@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -33,24 +35,31 @@ class SceneRenderer {
 
  private:
   struct Uniforms {
-    GLint viewProjection, color, mainTexture, alphaTexture, alphaCutoff, lit, faceNormals, towardLight, lightColor,
-        ambient, cameraPosition, fog, fogColor, fogRange;
+    GLint viewProjection, color, mainTexture, alphaTexture, alphaCutoff, lit, towardLight, lightColor, ambient,
+        cameraPosition, cameraForward, fog, fogColor, fogRange;
   };
+  // One shader variant: textured or not, lit by mesh normals or by face normals.
+  struct Variant {
+    std::unique_ptr<GlProgram> program;
+    Uniforms uniforms{};
+  };
+  static constexpr int kTexturedBit = 1;
+  static constexpr int kFaceNormalsBit = 2;
 
-  void UpdateProjection(int width, int height);
-  void SetFrameUniforms(const engine::RenderSettings& settings);
+  static Variant MakeVariant(int bits);
+  void SetFrameUniforms(const Variant& variant, const engine::RenderSettings& settings, const Matrix4& viewProjection);
+  const Uniforms& Use(int bits);
   void UploadInstances();
   void DrawItems(std::span<const DrawItem> items, std::size_t firstInstance, bool transparent);
   void DrawParticles(std::size_t firstInstance);
   void UseMaterial(const engine::Material& material, const GpuMesh& mesh, bool transparent);
 
-  GlProgram program_;
-  Uniforms uniforms_{};
+  std::array<Variant, 4> variants_;
+  int current_ = -1;
   MeshCache meshes_;
   TextureCache textures_;
   engine::Mesh quadMesh_;
   RenderQueue queue_;
-  Matrix4 projection_ = Matrix4::Perspective(60, 9.0f / 16.0f, 0.3f, 1000);
   std::vector<Matrix4> instances_;
   GLuint instanceBuffer_ = 0;
   std::size_t instanceCapacity_ = 0;

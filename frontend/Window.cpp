@@ -58,6 +58,8 @@ Window::~Window() {
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }
 
+void Window::WaitForGpu() { glFinish(); }
+
 void Window::ToggleFullscreen() {
   fullscreen_ = !fullscreen_;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

@@ -24,6 +24,9 @@ class Window {
   ~Window();
 
   void Present();
+  // Blocks until the GL work so far is done: a software renderer otherwise defers it, and a
+  // timing would measure only the queuing.
+  void WaitForGpu();
   void ToggleFullscreen();
   // GL pixels, which on a high-density screen are more than window points.
   PixelSize drawableSize() const;

@@ -191,6 +191,7 @@ void WindowRunner::RunBenchmark() {
     const double start = NowSeconds();
     frontend::SceneRenderer::RenderEmpty(size.width, size.height);
     window_->Present();
+    window_->WaitForGpu();
     empty.push_back(NowSeconds() - start);
   }
   for (int i = 0; i < play_.benchFrames && !quitting(); ++i) {
@@ -199,6 +200,7 @@ void WindowRunner::RunBenchmark() {
     const double drawStart = NowSeconds();
     Render();
     window_->Present();
+    window_->WaitForGpu();
     const double end = NowSeconds();
     game.push_back(end - start);
     drawing.push_back(end - drawStart);
@@ -208,8 +210,8 @@ void WindowRunner::RunBenchmark() {
   const frontend::FrameStatistics& stats = renderer_->statistics();
   errorStream() << fmt::format(
       "bench: {}x{} on {}: empty frame median {:.3f} ms, game frame median {:.3f} ms (drawing {:.3f} ms), "
-      "ratio {:.2f}; {} draw calls for {} instances, {} for the interface\n",
+      "ratio {:.2f}; {} draw calls for {} instances ({} triangles), {} for the interface\n",
       size.width, size.height, window_->glDescription(), emptyMedian * 1e3, gameMedian * 1e3,
-      Median(drawing) * 1e3, emptyMedian > 0 ? gameMedian / emptyMedian : 0.0, stats.drawCalls, stats.instances,
+      Median(drawing) * 1e3, emptyMedian > 0 ? gameMedian / emptyMedian : 0.0, stats.drawCalls, stats.instances, stats.triangles,
       interface_->drawCalls());
 }

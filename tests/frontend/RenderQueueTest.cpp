@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FixtureScene.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -53,13 +55,14 @@ TEST(RenderQueue, TakesOnlyWhatIsActiveEnabledAndDrawable) {
   engine::GameObject& camera = fixture::AddCamera(scene);
   camera.transform().localPosition = {0, 1, 2};
   auto table = Colour(fixture::kTable);
-  fixture::AddRenderer(scene, "Shown", "Meshes/Box", table, {});
-  fixture::AddRenderer(scene, "Hidden", "Meshes/Box", table, {}).SetActive(false);
-  fixture::AddRenderer(scene, "Disabled", "Meshes/Box", table, {}).GetComponent<engine::MeshRenderer>()->SetEnabled(false);
-  fixture::AddRenderer(scene, "NoMesh", "Meshes/Missing", table, {});
-  fixture::AddRenderer(scene, "NoMaterial", "Meshes/Box", nullptr, {});
+  const engine::Vector3 ahead{0, 0, 5};
+  fixture::AddRenderer(scene, "Shown", "Meshes/Box", table, ahead);
+  fixture::AddRenderer(scene, "Hidden", "Meshes/Box", table, ahead).SetActive(false);
+  fixture::AddRenderer(scene, "Disabled", "Meshes/Box", table, ahead).GetComponent<engine::MeshRenderer>()->SetEnabled(false);
+  fixture::AddRenderer(scene, "NoMesh", "Meshes/Missing", table, ahead);
+  fixture::AddRenderer(scene, "NoMaterial", "Meshes/Box", nullptr, ahead);
   engine::GameObject& parentHidden = scene.CreateObject("Folder");
-  fixture::AddRenderer(scene, "UnderHidden", "Meshes/Box", table, {}).SetParent(&parentHidden);
+  fixture::AddRenderer(scene, "UnderHidden", "Meshes/Box", table, ahead).SetParent(&parentHidden);
   parentHidden.SetActive(false);
 
   frontend::RenderQueue queue;
@@ -112,4 +115,27 @@ TEST(RenderQueue, CollectsPlayingParticleSystemsOnly) {
   ASSERT_EQ(queue.particles().size(), 1u);
   EXPECT_EQ(queue.particles()[0].kind, 2);
   ExpectNear(queue.particles()[0].position, {3, 1, 4});
+}
+
+// What the camera cannot see costs nothing; what reaches into the view by its size stays.
+TEST(RenderQueue, DropsWhatLiesWhollyOutsideTheView) {
+  engine::Scene scene;
+  fixture::AddMeshes(scene);
+  engine::GameObject& camera = fixture::AddCamera(scene);
+  camera.transform().localPosition = {0, 0, 0};
+  camera.transform().localRotation = {};
+  auto table = Colour(fixture::kTable);
+  fixture::AddRenderer(scene, "Ahead", "Meshes/Box", table, {0, 0, 10});
+  fixture::AddRenderer(scene, "Behind", "Meshes/Box", table, {0, 0, -10});
+  fixture::AddRenderer(scene, "FarLeft", "Meshes/Box", table, {-50, 0, 10});
+  fixture::AddRenderer(scene, "BeyondFar", "Meshes/Box", table, {0, 0, 2000});
+  fixture::AddRenderer(scene, "WideLeft", "Meshes/Box", table, {-50, 0, 10}, {95, 1, 1});
+  frontend::RenderQueue queue;
+  queue.Collect(scene, 0.5f);
+  std::vector<engine::Vector3> kept;
+  for (const frontend::DrawItem& item : queue.opaque()) kept.push_back(item.model.translation());
+  ASSERT_EQ(kept.size(), 2u);
+  std::sort(kept.begin(), kept.end(), [](auto a, auto b) { return a.x < b.x; });
+  ExpectNear(kept[0], {-50, 0, 10});
+  ExpectNear(kept[1], {0, 0, 10});
 }
