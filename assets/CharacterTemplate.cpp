@@ -1,0 +1,265 @@
+#include "assets/CharacterTemplate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "assets/BurstFlash.h"
+#include "assets/ItemMeshes.h"
+#include "assets/LocationLook.h"
+#include "characters/BuffAnimation.h"
+#include "characters/Character.h"
+#include "data/Location.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr int kSpritePixels = 64;
+constexpr float kCanvasUnitsPerMetre = 100;
+// The label floats above the tallest die; the Character lifts the canvas a little more per tier.
+constexpr Vector2 kLabelCentre{0, 110};
+constexpr float kCircle = 100;
+constexpr float kRing = 134;
+// A buff object bobs a hand's breadth, not the metre a table's item travels.
+constexpr float kBobSpeed = 0.004f;
+
+constexpr int kPickUpParticles = 0;  // sparks
+constexpr int kLevelUpParticles = 4; // magic
+constexpr int kDeathParticles = 5;   // dust
+
+// Everything the builder draws with, looked up once at registration.
+struct CharacterParts {
+  std::shared_ptr<engine::Material> solid, glow;
+  std::shared_ptr<const engine::Sprite> disc, ring, outline;
+  std::string helmet, spring, wings, burst;
+};
+
+// A white disc, or a band of it between inner and 1 of the radius, with a soft rim.
+std::shared_ptr<const engine::Sprite> MakeRoundSprite(const std::string& name, float inner) {
+  auto texture = std::make_shared<engine::Texture2D>(kSpritePixels, kSpritePixels, engine::TextureFormat::RGBA32);
+  const float half = kSpritePixels / 2.0f;
+  const float soft = 1.5f / half;
+  for (int y = 0; y < kSpritePixels; ++y) {
+    for (int x = 0; x < kSpritePixels; ++x) {
+      const float r = std::hypot(static_cast<float>(x) + 0.5f - half, static_cast<float>(y) + 0.5f - half) / half;
+      const float outerEdge = std::clamp((1 - r) / soft, 0.0f, 1.0f);
+      const float innerEdge = inner > 0 ? std::clamp((r - inner) / soft, 0.0f, 1.0f) : 1.0f;
+      texture->SetPixel(x, y, {1, 1, 1, std::min(outerEdge, innerEdge)});
+    }
+  }
+  texture->Apply();
+  return engine::Sprite::FromTexture(name, std::move(texture));
+}
+
+std::shared_ptr<const engine::Sprite> SpriteOnce(engine::Resources& resources, const std::string& path, float inner) {
+  if (auto found = resources.FindSprite(path)) return found;
+  auto sprite = MakeRoundSprite(path, inner);
+  resources.AddSprite(path, sprite);
+  return sprite;
+}
+
+std::shared_ptr<engine::Material> MaterialOnce(engine::Resources& resources, const std::string& path, bool lit) {
+  if (auto found = resources.FindMaterial(path)) return found;
+  auto material = std::make_shared<engine::Material>(path, Color::White());
+  material->lit = lit;
+  resources.AddMaterial(path, material);
+  return material;
+}
+
+std::string MeshOnce(engine::Resources& resources, const std::shared_ptr<const engine::Mesh>& mesh) {
+  std::string path = "Mesh/Character/" + mesh->name;
+  if (!resources.FindMesh(path)) resources.AddMesh(path, mesh);
+  return path;
+}
+
+GameObject& AddChild(GameObject& parent, std::string name, Vector3 position = {}, float scale = 1) {
+  GameObject& child = parent.scene().CreateObject(std::move(name), &parent);
+  child.transform().localPosition = position;
+  child.transform().localScale = {scale, scale, scale};
+  return child;
+}
+
+engine::RectTransform& AddRect(GameObject& object, Vector2 position, Vector2 size) {
+  auto& rect = object.AddComponent<engine::RectTransform>();
+  rect.anchoredPosition = position;
+  rect.sizeDelta = size;
+  return rect;
+}
+
+engine::Image& AddImage(GameObject& parent, std::string name, Vector2 position, float size,
+                        std::shared_ptr<const engine::Sprite> sprite, Color color, bool shown = true) {
+  GameObject& object = AddChild(parent, std::move(name));
+  AddRect(object, position, {size, size});
+  auto& image = object.AddComponent<engine::Image>();
+  image.SetSprite(std::move(sprite));
+  image.color = color;
+  image.raycastTarget = false;
+  object.SetActive(shown);
+  return image;
+}
+
+engine::Slider& AddProgressSlider(GameObject& canvas) {
+  GameObject& object = AddChild(canvas, "ProgressSlider");
+  AddRect(object, kLabelCentre + Vector2{0, -72}, {104, 14});
+  GameObject& background = AddChild(object, "Background");
+  AddRect(background, {}, {}).Stretch();
+  auto& back = background.AddComponent<engine::Image>();
+  back.color = {0.08f, 0.09f, 0.14f, 0.75f};
+  back.raycastTarget = false;
+  GameObject& fillObject = AddChild(object, "Fill");
+  auto& fillRect = AddRect(fillObject, {}, {});
+  fillRect.Stretch();
+  auto& fill = fillObject.AddComponent<engine::Image>();
+  fill.type = engine::Image::Type::Filled;
+  fill.fillMethod = engine::Image::FillMethod::Horizontal;
+  fill.color = {0.45f, 0.92f, 0.45f, 1};
+  fill.raycastTarget = false;
+  auto& slider = object.AddComponent<engine::Slider>();
+  slider.fillRect = &fillRect;
+  slider.interactable = false;
+  return slider;
+}
+
+Character::BuffColors Row(TableType buff, engine::GameObject* icon, Color bar, Color main, Color outline,
+                          bool levelText) {
+  return Character::BuffColors{buff, icon, bar, main, outline, levelText};
+}
+
+// The label: a disc with the tier number, a thin outline while no buff runs, and a buff ring
+// around it whose bar drains with the buff.
+void BuildLabel(GameObject& root, Character& character, const CharacterParts& parts) {
+  GameObject& canvas = AddChild(root, "Canvas", {}, 1 / kCanvasUnitsPerMetre);
+  AddRect(canvas, {}, {200, 260});
+  character.Canvas = &canvas;
+
+  character.BuffCircle = &AddImage(canvas, "BuffCircle", kLabelCentre, kRing, parts.ring, {0.05f, 0.06f, 0.10f, 0.55f}, false);
+  character.BuffCircleBar = &AddImage(canvas, "BuffCircleBar", kLabelCentre, kRing, parts.ring, Color::White(), false);
+  character.BuffCircleBar->type = engine::Image::Type::Filled;
+  character.BuffCircleBar->fillMethod = engine::Image::FillMethod::Radial360;
+  character.BuffCircleBar->fillOrigin = 2;  // drains from the top
+  character.BuffCircleOutline =
+      &AddImage(canvas, "BuffCircleOutline", kLabelCentre, kRing + 8, parts.outline, Color::White(), false);
+
+  character.MainCircle = &AddImage(canvas, "MainCircle", kLabelCentre, kCircle, parts.disc, {0.16f, 0.18f, 0.26f, 0.92f});
+  character.MainCircleOutline =
+      &AddImage(canvas, "MainCircleOutline", kLabelCentre, kCircle + 8, parts.outline, Color::White());
+
+  GameObject& text = AddChild(canvas, "LevelText");
+  AddRect(text, kLabelCentre, {kCircle, kCircle});
+  character.LevelText = &text.AddComponent<engine::Text>();
+  character.LevelText->text = "1";
+  character.LevelText->fontSize = 62;
+  character.LevelText->bold = true;
+  character.LevelText->outline = true;
+  character.LevelText->outlineColor = {0.05f, 0.05f, 0.10f, 1};
+  character.LevelText->raycastTarget = false;
+
+  character.ProgressSlider = &AddProgressSlider(canvas);
+
+  // The buff picture sits on the ring's upper right; its icons take turns showing.
+  const Vector2 picture = kLabelCentre + Vector2{60, 52};
+  character.BuffImage = &AddImage(canvas, "BuffImage", picture, 52, parts.disc, Color::Clear());
+  GameObject& buffImage = character.BuffImage->gameObject();
+  auto icon = [&](const char* name, Color color) {
+    return &AddImage(buffImage, name, {}, 52, parts.disc, color, false).gameObject();
+  };
+  GameObject* helmet = icon("HelmetIcon", {0.20f, 0.50f, 1.0f, 1});
+  GameObject* spring = icon("SpringIcon", {0.95f, 0.32f, 0.28f, 1});
+  GameObject* wings = icon("WingsIcon", {1.0f, 0.80f, 0.25f, 1});
+  character.Icon = &AddImage(canvas, "Icon", picture, 52, parts.disc, Color::White(), false);
+
+  character.BuffColorsList = {
+      Row(TableType::Empty, nullptr, Color::White(), {0.16f, 0.18f, 0.26f, 0.92f}, Color::White(), true),
+      Row(TableType::Buf1, helmet, {0.30f, 0.62f, 1.0f, 1}, {0.10f, 0.26f, 0.62f, 0.95f}, {0.72f, 0.86f, 1.0f, 1}, true),
+      Row(TableType::Buf2, spring, {1.0f, 0.42f, 0.36f, 1}, {0.58f, 0.13f, 0.14f, 0.95f}, {1.0f, 0.76f, 0.70f, 1}, false),
+      Row(TableType::Buf3, wings, {1.0f, 0.82f, 0.30f, 1}, {0.58f, 0.42f, 0.08f, 0.95f}, {1.0f, 0.95f, 0.72f, 1}, true),
+  };
+}
+
+GameObject& AddBuffObject(GameObject& root, std::string name, const std::string& mesh, const CharacterParts& parts,
+                          Vector3 position, float scale) {
+  GameObject& object = AddChild(root, std::move(name), position, scale);
+  auto& renderer = object.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = mesh;
+  renderer.SetSharedMaterial(parts.solid);
+  object.AddComponent<BuffAnimation>().speed = kBobSpeed;
+  object.SetActive(false);
+  return object;
+}
+
+// Hidden until the Character switches it on; showing it plays the particles once.
+GameObject& AddEffect(GameObject& root, std::string name, Vector3 position, int kind, float seconds) {
+  GameObject& effect = AddChild(root, std::move(name), position);
+  auto& particles = effect.AddComponent<engine::ParticleSystem>();
+  particles.kind = kind;
+  particles.duration = seconds;
+  particles.playOnAwake = true;
+  effect.SetActive(false);
+  return effect;
+}
+
+void BuildCharacter(GameObject& root, const CharacterParts& parts) {
+  auto& character = root.AddComponent<Character>();
+  BuildLabel(root, character, parts);
+
+  // The helmet sits on the die, the wings spread behind it, the spring waits beneath.
+  character.ShieldBuff = &AddBuffObject(root, "ShieldBuff", parts.helmet, parts, {0, 0.86f, 0}, 0.62f);
+  character.SpringBuff = &AddBuffObject(root, "SpringBuff", parts.spring, parts, {0, -0.1f, 0}, 0.55f);
+  character.WingsBuff = &AddBuffObject(root, "WingsBuff", parts.wings, parts, {0, 0.2f, 0.3f}, 1.15f);
+
+  character.PickUpEffect = &AddEffect(root, "PickUpEffect", {0, 0.6f, 0}, kPickUpParticles, 0.6f);
+  auto& flash = character.PickUpEffect->AddComponent<BurstFlash>();
+  GameObject& burst = AddChild(*character.PickUpEffect, "Burst");
+  auto& burstRenderer = burst.AddComponent<engine::MeshRenderer>();
+  burstRenderer.mesh = parts.burst;
+  burstRenderer.SetSharedMaterial(parts.glow);
+  flash.Burst = &burst;
+  character.DeathEffect = &AddEffect(root, "DeathEffect", {0, 0.4f, 0}, kDeathParticles, 0.5f);
+  character.LevelUpEffect = &AddEffect(root, "LevelUpEffect", {0, 0.6f, 0}, kLevelUpParticles, 0.8f);
+
+  // A body with a box, so the water's trigger sees a die fall through it.
+  auto& box = root.AddComponent<engine::BoxCollider>();
+  box.center = {0, 0.45f, 0};
+  box.size = {0.8f, 0.9f, 0.8f};
+  root.AddComponent<engine::Rigidbody>();
+}
+
+}  // namespace
+
+void AddCharacterTemplate(engine::Resources& resources) {
+  if (resources.FindTemplate("Character")) return;
+  const ItemMeshes items(LocationLook::For(Location{}));
+  CharacterParts parts;
+  parts.solid = MaterialOnce(resources, "Character/Materials/Solid", true);
+  parts.glow = MaterialOnce(resources, "Character/Materials/Glow", false);
+  parts.disc = SpriteOnce(resources, "Character/Sprites/Disc", 0);
+  parts.ring = SpriteOnce(resources, "Character/Sprites/Ring", 0.74f);
+  parts.outline = SpriteOnce(resources, "Character/Sprites/Outline", 0.9f);
+  parts.helmet = MeshOnce(resources, items.Helmet());
+  parts.spring = MeshOnce(resources, items.Spring());
+  parts.wings = MeshOnce(resources, items.Wings());
+  parts.burst = MeshOnce(resources, items.Burst());
+  resources.AddTemplate("Character", engine::Template{"Character", [parts](GameObject& root) {
+                                                        BuildCharacter(root, parts);
+                                                      }});
+}
