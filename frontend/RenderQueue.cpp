@@ -12,6 +12,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "frontend/Frustum.h"
 
 namespace frontend {
@@ -25,6 +27,7 @@ void RenderQueue::Collect(engine::Scene& scene, float aspect) {
   opaque_.clear();
   transparent_.clear();
   particles_.clear();
+  labels_.clear();
   const Matrix4 identity;
   for (std::size_t i = 0; i < scene.rootCount(); ++i) Visit(*scene.root(i), identity);
   if (camera_) {
@@ -92,7 +95,14 @@ void RenderQueue::Visit(const engine::GameObject& object, const Matrix4& parentW
       }
     }
   }
+  if (IsLabelRoot(object)) labels_.push_back({&object, world});
   for (std::size_t i = 0; i < object.childCount(); ++i) Visit(*object.child(i), world);
+}
+
+bool RenderQueue::IsLabelRoot(const engine::GameObject& object) {
+  if (!object.GetComponent<engine::RectTransform>()) return false;
+  if (object.parent() && object.parent()->GetComponent<engine::RectTransform>()) return false;
+  return engine::Canvas::RootCanvasOf(object) == nullptr;
 }
 
 void RenderQueue::AddRenderer(const engine::GameObject& object, const engine::Component& component,

@@ -49,9 +49,17 @@ class RenderQueue {
   std::span<const DrawItem> transparent() const { return transparent_; }
   std::span<const ParticleEmitter> particles() const { return particles_; }
 
+  // The roots of labels hung in the world: an object with a RectTransform outside any canvas.
+  struct LabelRoot {
+    const engine::GameObject* object = nullptr;
+    Matrix4 world;
+  };
+  std::span<const LabelRoot> labels() const { return labels_; }
+
  private:
   void Visit(const engine::GameObject& object, const Matrix4& parentWorld);
   void AddRenderer(const engine::GameObject& object, const engine::Component& component, const Matrix4& world);
+  static bool IsLabelRoot(const engine::GameObject& object);
   void TakeCamera(const engine::Camera& camera);
   void TakeLight(const engine::Light& light);
   void UpdateViewProjection(float aspect);
@@ -70,6 +78,7 @@ class RenderQueue {
   std::vector<DrawItem> opaque_;
   std::vector<DrawItem> transparent_;
   std::vector<ParticleEmitter> particles_;
+  std::vector<LabelRoot> labels_;
   Matrix4 projection_ = Matrix4::Perspective(60, 9.0f / 16.0f, 0.3f, 1000);
   Matrix4 viewProjection_;
   std::unordered_map<const engine::Mesh*, std::pair<engine::Vector3, float>> bounds_;

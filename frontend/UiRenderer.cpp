@@ -76,16 +76,20 @@ UiRenderer::Face UiRenderer::LoadFace(bool bold) {
   return face;
 }
 
-void UiRenderer::Render(const engine::Scene& scene, int width, int height) {
+void UiRenderer::Render(const engine::Scene& scene, int width, int height,
+                        std::span<const engine::UiDrawItem> worldItems) {
   drawCalls_ = 0;
   list_.Build(scene);
   vertices_.clear();
   batches_.clear();
-  for (const engine::UiDrawItem& item : list_.items()) {
-    if (item.image) AddImage(item);
-    if (item.text) AddText(item);
-  }
+  for (const engine::UiDrawItem& item : worldItems) Add(item);
+  for (const engine::UiDrawItem& item : list_.items()) Add(item);
   if (!vertices_.empty()) Flush(width, height);
+}
+
+void UiRenderer::Add(const engine::UiDrawItem& item) {
+  if (item.image) AddImage(item);
+  if (item.text) AddText(item);
 }
 
 void UiRenderer::AddImage(const engine::UiDrawItem& item) {

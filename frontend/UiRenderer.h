@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/ui/UiDrawList.h"
@@ -30,7 +31,8 @@ class UiRenderer {
   UiRenderer& operator=(const UiRenderer&) = delete;
   ~UiRenderer();
 
-  void Render(const engine::Scene& scene, int width, int height);
+  // worldItems (the world's labels, already in screen pixels) go first, under the canvases.
+  void Render(const engine::Scene& scene, int width, int height, std::span<const engine::UiDrawItem> worldItems = {});
   int drawCalls() const { return drawCalls_; }
   const engine::UiDrawList& drawList() const { return list_; }
 
@@ -47,6 +49,7 @@ class UiRenderer {
   };
 
   static Face LoadFace(bool bold);
+  void Add(const engine::UiDrawItem& item);
   void AddImage(const engine::UiDrawItem& item);
   void AddText(const engine::UiDrawItem& item);
   void AddGlyphs(engine::Vector2 offset, engine::Color color);

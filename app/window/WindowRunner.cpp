@@ -20,6 +20,7 @@
 #include "frontend/SdlHapticDevice.h"
 #include "frontend/UiRenderer.h"
 #include "frontend/Window.h"
+#include "frontend/WorldLabels.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ bool WindowRunner::OpenWindow() {
     }
     renderer_ = std::make_unique<frontend::SceneRenderer>();
     interface_ = std::make_unique<frontend::UiRenderer>();
+    labels_ = std::make_unique<frontend::WorldLabels>();
   } catch (const frontend::FrontendError& error) {
     interface_.reset();
     renderer_.reset();
@@ -163,7 +165,8 @@ void WindowRunner::UpdateSizes() {
 void WindowRunner::Render() {
   const frontend::PixelSize size = window_->drawableSize();
   renderer_->Render(scene(), size.width, size.height);
-  interface_->Render(scene(), size.width, size.height);
+  labels_->Build(renderer_->queue(), size.width, size.height);
+  interface_->Render(scene(), size.width, size.height, labels_->items());
 }
 
 // The last frame is drawn again, as presenting it left the back buffer undefined.

@@ -18,6 +18,7 @@ class SceneRenderer;
 class SdlHapticDevice;
 class UiRenderer;
 class Window;
+class WorldLabels;
 }  // namespace frontend
 
 // `dicehop play`: the game in a window at the frame rate it asks for, with the real (capped)
@@ -52,6 +53,7 @@ class WindowRunner : public ScriptRunner {
   std::unique_ptr<frontend::Window> window_;
   std::unique_ptr<frontend::SceneRenderer> renderer_;
   std::unique_ptr<frontend::UiRenderer> interface_;
+  std::unique_ptr<frontend::WorldLabels> labels_;
   std::unique_ptr<frontend::InputMapper> input_;
   std::unique_ptr<frontend::SdlHapticDevice> haptics_;
   std::unique_ptr<frontend::AudioOutput> audio_;
