@@ -3,9 +3,7 @@
 #include "assets/SceneTemplates.h"
 #include "core/LogSystem.h"
 #include "data/DataManager.h"
-#include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "game/CameraManager.h"
 #include "game/FabricManger.h"
@@ -36,13 +34,6 @@ void AddCameraRig(engine::Scene& scene) {
   rig.AddComponent<CameraManager>();
 }
 
-// Low sun from behind the camera's shoulder, so table tops are bright and the sides read.
-void AddLight(engine::Scene& scene) {
-  engine::GameObject& sun = scene.CreateObject("Directional Light");
-  sun.transform().localRotation = engine::Quaternion::Euler({50, -30, 0});
-  sun.AddComponent<engine::Light>();
-}
-
 }  // namespace
 
 // The factory stands before the game manager, so it starts (and registers) first.
@@ -51,5 +42,4 @@ void BuildMainScene(engine::Scene& scene) {
   AddFactory(scene);
   AddGameManager(scene);
   AddCameraRig(scene);
-  AddLight(scene);
 }

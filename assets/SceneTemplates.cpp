@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "assets/CharacterManagerTemplates.h"
 #include "assets/LevelManagerTemplates.h"
 #include "assets/LocationTemplates.h"
+#include "assets/ProgressionTemplates.h"
 #include "data/BaseDataObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -14,9 +16,8 @@ namespace {
 
 // Managers whose components have not landed yet: the names must resolve all the same.
 constexpr std::string_view kPlaceholderManagers[] = {
-    "CharacterManagerForGame", "TutorialManager",        "LevelManagerForTutorial",
-    "CharacterManagerForTutorial", "AchievementManager", "AnalyticsManager",       "UpgradeManager",
-    "LevelManagerForPreview",  "CharacterManagerForPreview",
+    "TutorialManager",        "LevelManagerForTutorial",    "CharacterManagerForTutorial",
+    "AnalyticsManager",       "LevelManagerForPreview",     "CharacterManagerForPreview",
 };
 
 void AddEmpty(engine::Resources& resources, const std::string& path, std::string name) {
@@ -28,6 +29,8 @@ void AddManagers(engine::Resources& resources) {
                                                            root.AddComponent<InputManager>();
                                                          }});
   AddLevelManagerTemplates(resources);
+  AddCharacterManagerTemplates(resources);
+  AddProgressionTemplates(resources);
   for (std::string_view name : kPlaceholderManagers) AddEmpty(resources, std::string(name), std::string(name));
 }
 

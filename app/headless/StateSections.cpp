@@ -1,5 +1,8 @@
 #include "app/headless/StateSections.h"
 
+#include "characters/Character.h"
+#include "characters/CharacterManager.h"
+#include "data/DataManager.h"
 #include "data/ResourceManager.h"
 #include "game/GameManager.h"
 #include "level/LevelManager.h"
@@ -45,9 +48,27 @@ void Level(nlohmann::json& state, engine::Scene&) {
                     {"lines", std::move(lines)}};
 }
 
+// Every die in the table, the player first (its id is the only negative one).
+void Characters(nlohmann::json& state, engine::Scene&) {
+  nlohmann::json& dice = state["characters"] = nlohmann::json::array();
+  for (const auto& [id, character] : CharacterManager::_characters) dice.push_back(character->ToJson());
+}
+
+// Saved progress; null until the data store has loaded, which a snapshot must not trigger.
+void Progress(nlohmann::json& state, engine::Scene&) {
+  if (!ResourceManager::IsInitialized()) {
+    state["upgrades"] = nullptr;
+    state["achievements"] = nullptr;
+    return;
+  }
+  const PlayerPrefsDataObject& player = DataManager::PlayerData();
+  state["upgrades"] = player.UpgradeLevels;
+  state["achievements"] = {{"levels", player.AchievementLevel}, {"scores", player.AchievementScore}};
+}
+
 }  // namespace
 
 const std::vector<StateSection>& StateSections() {
-  static const std::vector<StateSection> sections{FrameAndTime, Money, Game, Level};
+  static const std::vector<StateSection> sections{FrameAndTime, Money, Game, Level, Characters, Progress};
   return sections;
 }

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "characters/Character.h"
+#include "characters/CharacterManager.h"
 #include "core/GEMP.h"
 #include "core/messages/EventAnalytics_Message.h"
 #include "core/messages/MoveCameraParams.h"
@@ -11,7 +13,6 @@
 #include "data/ResourceManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
-#include "game/PlayerRun.h"
 #include "level/LevelGenerator.h"
 
 namespace {
@@ -36,7 +37,7 @@ void GameManager::Awake() {
   gamePaused_ = true;
   currentLevelJumpScore_ = 0;
   _currentTutorialStageIndex = 0;
-  PlayerRun::Reset();
+  Character::PlayerScore = 1;
 }
 
 void GameManager::Start() {
@@ -99,12 +100,12 @@ void GameManager::ReadHighScore() {
 // The stored value is never lowered: during the tutorial the best score was never read, and a
 // save there must not wipe one kept from earlier play.
 void GameManager::SaveHighScore() {
-  if (highScore_ >= PlayerRun::PlayerScore) return;
-  highScore_ = PlayerRun::PlayerScore;
+  if (highScore_ >= Character::PlayerScore) return;
+  highScore_ = Character::PlayerScore;
   engine::Platform* platform = scene().platform();
   if (!platform) return;
   auto& preferences = platform->preferences();
-  const int jumps = PlayerRun::PlayerScore - 1;
+  const int jumps = Character::PlayerScore - 1;
   if (jumps > preferences.GetInt(_highScoreString, 0) || !preferences.HasKey(_highScoreString)) {
     preferences.SetInt(_highScoreString, jumps);
   }
@@ -186,7 +187,7 @@ void GameManager::I_ScoreIncrease(const Payload&) {}
 void GameManager::LoadingFinish(const Payload&) {
   SetShadowDistance(kPlayShadowDistance);
   GEMP::Emit(EventType::Camera::TitlePosition,
-             MoveCameraParams(LevelGenerator::ConvertIndexToVector3(PlayerRun::PlayerPosition, 0), false));
+             MoveCameraParams(LevelGenerator::ConvertIndexToVector3(CharacterManager::PlayerPosition(), 0), false));
   DestroyLoader();
   if (!_showRateUs) return;
   _showRateUs = false;
@@ -199,7 +200,7 @@ void GameManager::PauseGame(const Payload&) { gamePaused_ = true; }
 
 void GameManager::TryAgainGame(const Payload&) {
   SaveHighScore();
-  PlayerRun::PlayerScore = 1;
+  Character::PlayerScore = 1;
   currentLevelJumpScore_ = 0;
   BuildTitleScreen();
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "AllocationCounter.h"
 #include "BusTest.h"
 #include "core/events/IEventInput.h"
 
@@ -20,8 +21,21 @@ void* Allocate(std::size_t size) {
 
 }  // namespace
 
+std::size_t AllocationCount() { return allocations; }
+
+// Every form the library may call must be replaced, or a pair would mix this malloc with its own.
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  ++allocations;
+  return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  ++allocations;
+  return std::malloc(size == 0 ? 1 : size);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete[](void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }

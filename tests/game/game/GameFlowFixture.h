@@ -11,7 +11,8 @@
 #include "engine/scene/Scene.h"
 #include "game/FabricManger.h"
 #include "game/GameManager.h"
-#include "game/PlayerRun.h"
+#include "characters/Character.h"
+#include "characters/CharacterManager.h"
 #include "game/core/BusTest.h"
 
 // A scene with the factory and the game manager over in-memory data, every template the start-up
@@ -53,6 +54,7 @@ class GameFlowTest : public BusTest {
   }
 
   void TearDown() override {
+    CharacterManager::_characters.clear();
     GEMP::SetEmitObserver(nullptr);
     ResourceManager::Reset();
     DataManager::Reset();

@@ -63,7 +63,10 @@ TEST_F(GameManagerTest, TitleScreenHoldsTheLocationAndTheSkinModelsUntilLoadingF
   EXPECT_THAT(Children(morph->child(1)), ElementsAre(dice + "B"));
   EXPECT_FLOAT_EQ(game->shadowDistance(), 5);
 
-  PlayerRun::PlayerPosition = {7, 2};
+  auto& player = scene.CreateObject("Player").AddComponent<Character>();
+  player.CharacterId = DataManager::BaseData().DefaultPlayerId;
+  player.CurrentCellId = {7, 2};
+  CharacterManager::_characters[player.CharacterId] = &player;
   emitted.clear();
   GEMP::Emit(EventType::Game::LoadingFinish);
   EXPECT_EQ(game->loaderObject(), nullptr);
@@ -84,15 +87,15 @@ TEST_F(GameManagerTest, TryAgainKeepsTheBestScoreOnly) {
   Frames(1);
   ASSERT_EQ(GameManager::HighScore(), 8);
 
-  PlayerRun::PlayerScore = 12;
+  Character::PlayerScore = 12;
   GEMP::Emit(EventType::Game::TryAgain);
   EXPECT_EQ(preferences().GetInt(GameManager::_highScoreString), 11);
   EXPECT_EQ(GameManager::HighScore(), 12);
-  EXPECT_EQ(PlayerRun::PlayerScore, 1);
+  EXPECT_EQ(Character::PlayerScore, 1);
   EXPECT_EQ(GameManager::CurrentLevelJumpScore(), 0);
   EXPECT_NE(game->loaderObject(), nullptr);  // the title screen again
 
-  PlayerRun::PlayerScore = 12;
+  Character::PlayerScore = 12;
   preferences().SetInt(GameManager::_highScoreString, 11);
   GEMP::Emit(EventType::Game::TryAgain);
   EXPECT_EQ(preferences().GetInt(GameManager::_highScoreString), 11);
@@ -102,12 +105,12 @@ TEST_F(GameManagerTest, TryAgainKeepsTheBestScoreOnly) {
 TEST_F(GameManagerTest, ApplicationPauseSavesAndResumeDoesNot) {
   Build(StageCount());
   Frames(1);
-  PlayerRun::PlayerScore = 5;
+  Character::PlayerScore = 5;
   scene.ApplicationPause(false);
   EXPECT_FALSE(preferences().HasKey(GameManager::_highScoreString));
   scene.ApplicationPause(true);
   EXPECT_EQ(preferences().GetInt(GameManager::_highScoreString), 4);
-  PlayerRun::PlayerScore = 9;
+  Character::PlayerScore = 9;
   scene.ApplicationQuit();
   EXPECT_EQ(preferences().GetInt(GameManager::_highScoreString), 8);
 }
@@ -118,7 +121,7 @@ TEST_F(GameManagerTest, SavingDuringTheTutorialNeverLowersTheStoredBest) {
   Build(0);
   Frames(1);
   ASSERT_EQ(GameManager::HighScore(), 0);
-  PlayerRun::PlayerScore = 3;
+  Character::PlayerScore = 3;
   scene.ApplicationQuit();
   EXPECT_EQ(preferences().GetInt(GameManager::_highScoreString), 9);
 }

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/IEventBase.h"
+#include "core/Pool.h"
+#include "engine/math/Vector2Int.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+
+class Character;
+class LevelCell;
+class Payload;
+struct Buff;
+
+namespace engine {
+class Material;
+}
+
+// The rules of play shared by the game, tutorial and preview managers: move requests become
+// jumps, landings resolve water, traps, fights, sliders, buffs and collapsing tables, points raise
+// tiers, bots are coloured by their lead over the player, and a dead player can come back.
+class CharacterManager : public engine::Component {
+ public:
+  enum class Position : int { Left = -1, Forward = 0, Right = 1 };
+  enum class DiceColor : int { VeryLow = 0, Low = 1, Player = 2, Warning = 3, Danger = 4 };
+
+  static constexpr float kSliderSpeedUp = 0.0125f;
+  static constexpr float kSpringArc = 7;
+  static constexpr float kJumpArc = 1;
+  static constexpr float kBuffPausePoll = 0.1f;
+  static constexpr const char* kMaterialPrefix = "dicematerial_";
+
+  // Every die in play, by id; shared by all managers.
+  static inline std::map<int, Character*> _characters;
+  static inline int _defaultPlayerId = -1;
+  static inline std::shared_ptr<engine::Material> PlayerColor;
+  // One model per skin and tier, keyed by model name; remade by every manager that starts.
+  static inline std::unique_ptr<Pool<std::string>> DicesPool;
+
+  std::vector<std::shared_ptr<engine::Material>> DiceColors;
+
+  // The player's cell, or (0, 0) while the table holds no player die.
+  static engine::Vector2Int PlayerPosition();
+  static int PlayerLevel();
+  static Character* Find(int characterId);
+  static Character* Player() { return Find(_defaultPlayerId); }
+  static const char* ColorName(DiceColor color);
+
+  void Left(const Payload& data);
+  void Forward(const Payload& data);
+  void Right(const Payload& data);
+  void TableDestroyed(const Payload& data);
+  void RemoveAllBots(const Payload& data);
+  void PauseGame(const Payload& data);
+  void PlayGame(const Payload& data);
+  void ContinueGame(const Payload& data);
+
+  virtual void ComplitingMove(int characterId, engine::Vector2Int newCellId);
+  virtual void KillCharacter(int characterId);
+  virtual void KillPlayer();
+  void KillBot(int characterId);
+  bool CharacterCanBeOnThatCell(const Character& character, engine::Vector2Int cellId) const;
+  void ColorizeBot(Character& bot);
+  void ColorizeAllBots();
+  void Dispose();
+  // Enters a new die in the table and in this manager's maps.
+  void Register(Character& character);
+  // Records the die on the cell and announces it.
+  void Occupy(Character& character, engine::Vector2Int cellId);
+
+  bool gamePaused() const { return _gamePaused; }
+  float jumpDuration(const Character& character) const;
+  // Which die stands on a cell, as this manager has recorded it.
+  std::optional<int> OccupantOf(engine::Vector2Int cellId) const;
+
+ protected:
+  virtual IEventBase& Listener() = 0;
+
+  void Start() override;
+  void OnDestroy() override;
+
+  void PreparingMove(Position nextPos, int characterId, engine::Vector2Int newCellId);
+  void MoveCharacter(int characterId, engine::Vector2Int target);
+  void ProgressCharacter(Character& character, float points);
+  void ColorizeAfterGain(Character& character);
+
+  int _incrementId = 1;
+  float _baseJumpSpeed = 0.1333333f;
+  std::map<Character*, std::optional<engine::RoutineHandle>> _buffCoroutine;
+  std::map<Character*, float> _characterJumpSpeed;
+  std::map<engine::Vector2Int, int> _characterIdOnLevelIndex;
+  std::function<void()> _onPlayGameEvent;
+  bool _gamePaused = false;
+
+ private:
+  // True when the mover won and now holds the cell.
+  bool CharacterConflictResolver(Character& mover, engine::Vector2Int cellId);
+  void RideSlider(Character& character, engine::Vector2Int cellId);
+  void ApplyBuff(Character& character, std::shared_ptr<LevelCell>& cell);
+  void SpringJump(Character& character, std::shared_ptr<LevelCell>& cell);
+  engine::Routine StartBuff(Character* character, std::shared_ptr<LevelCell> buffCell);
+  void BuffEnded(Character& character);
+  void StopBuffRoutine(Character& character);
+  engine::Routine Delay(std::function<void()> action);
+  void DelayMove(Position direction, int characterId, engine::Vector2Int target);
+  void Release(Character& character);
+  std::shared_ptr<LevelCell> FindContinueCell(int startLine) const;
+  void RevivePlayerOn(Character& player, const std::shared_ptr<LevelCell>& cell);
+  void LoadModelsAndColors();
+  static const Buff* BuffRecord(int kind);
+
+  static inline CharacterManager* _poolOwner = nullptr;
+};

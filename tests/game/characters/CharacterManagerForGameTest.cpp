@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/GameManager.h"
+#include "game/characters/CharacterSceneFixture.h"
+
+namespace {
+
+using Position = CharacterManager::Position;
+
+class CharacterManagerForGameTest : public CharacterSceneTest {
+ protected:
+  void Tune(nlohmann::json& config) override {
+    CharacterSceneTest::Tune(config);
+    config["BotStarts"] = {0, 10, 20};
+    config["MinimumFrontSpawnDistanceBetweenPlayerAndBot"] = 1;
+    config["MaximumFrontSpawnDistanceBetweenPlayerAndBot"] = 3;
+    config["BotLevelEndCreatingOffset"] = 5;
+  }
+
+  void SetUp() override {
+    CharacterSceneTest::SetUp();
+    GEMP::Emit(EventType::Game::Play);
+  }
+
+  // A checkerboard of plain tables, line 0 first.
+  void Checkerboard(int lines, int finishLine) {
+    std::vector<std::string> field;
+    for (int x = 0; x < lines; ++x) field.push_back(x % 2 == 0 ? "o.o.o" : ".o.o.");
+    Field(field, finishLine);
+  }
+
+  int Bots() const { return static_cast<int>(CharacterManager::_characters.size()) - (CharacterManager::Player() ? 1 : 0); }
+};
+
+TEST_F(CharacterManagerForGameTest, ThePlayerStartsOnTheFirstSafeTableOfTheStartLineAtLevelOne) {
+  Field({".$o.o", ".o.o."});
+  GEMP::Emit(EventType::CharacterManager::CreatePlayer);
+  Character* player = CharacterManager::Player();
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->CurrentCellId, (engine::Vector2Int{0, 1}));
+  EXPECT_FLOAT_EQ(player->FragPointsCount, 1);
+  EXPECT_EQ(manager->OccupantOf({0, 1}), PlayerId());
+}
+
+TEST_F(CharacterManagerForGameTest, BotTypeDrawsWalkTheChancesAndFallBackOnTheLastRecord) {
+  std::vector<Bot> bots(2);
+  bots[0].AppearChance = 30;
+  bots[1].AppearChance = 70;
+  for (const auto& [draw, expected] : std::vector<std::pair<int, int>>{{0, 0}, {30, 0}, {31, 1}, {99, 1}}) {
+    EXPECT_EQ(CharacterManagerForGame::ChooseBotType(bots, draw), &bots[expected]) << draw;
+  }
+  bots[1].AppearChance = 10;
+  EXPECT_EQ(CharacterManagerForGame::ChooseBotType(bots, 90), &bots[1]);
+}
+
+TEST_F(CharacterManagerForGameTest, ABotsLevelIsThePlayersScaledThenOffsetEitherWay) {
+  Bot bot;
+  bot.LevelCoefficient = 1.25f;
+  bot.MinLevelOffset = 1;
+  bot.MaxLevelOffset = 4;
+  std::set<int> levels;
+  for (int i = 0; i < 400; ++i) levels.insert(CharacterManagerForGame::BotLevel(10, bot));
+  EXPECT_EQ(levels, (std::set<int>{9, 10, 11, 13, 14, 15})) << "12.5 rounds to 12, which the offset always leaves";
+  bot.LevelCoefficient = 0.01f;
+  bot.MinLevelOffset = bot.MaxLevelOffset = 5;
+  for (int i = 0; i < 20; ++i) EXPECT_GE(CharacterManagerForGame::BotLevel(1, bot), 1);
+}
+
+// BotStarts 0, 10, 20: a bot per threshold passed, all at once for a late first landing.
+TEST_F(CharacterManagerForGameTest, LandingsTopUpTheBotsByTheThresholdsPassed) {
+  Checkerboard(60, 50);
+  GEMP::Emit(EventType::CharacterManager::CreatePlayer);
+  Character& player = *CharacterManager::Player();
+  Move(PlayerId(), Position::Right);
+  Settle();
+  EXPECT_EQ(Bots(), 1);
+  manager->ComplitingMove(PlayerId(), {25, 1});
+  EXPECT_EQ(player.CurrentCellId, (engine::Vector2Int{25, 1}));
+  EXPECT_EQ(Bots(), 3);
+}
+
+TEST_F(CharacterManagerForGameTest, NoBotsComeNearTheFinish) {
+  Checkerboard(60, 30);
+  GEMP::Emit(EventType::CharacterManager::CreatePlayer);
+  manager->ComplitingMove(PlayerId(), {25, 1});  // 25 + 5 is not below 30
+  EXPECT_EQ(Bots(), 0);
+}
+
+TEST_F(CharacterManagerForGameTest, AKilledBotIsReplacedButOneAtTheFinishIsNot) {
+  Checkerboard(60, 40);
+  GEMP::Emit(EventType::CharacterManager::CreatePlayer);
+  Move(PlayerId(), Position::Right);
+  Settle();
+  ASSERT_EQ(Bots(), 1);
+  const int first = std::prev(CharacterManager::_characters.end())->first;
+  GEMP::Emit(EventType::CharacterManager::RemoveCharacter, first);
+  EXPECT_EQ(Bots(), 1);
+  EXPECT_EQ(CharacterManager::Find(first), nullptr);
+
+  const int second = std::prev(CharacterManager::_characters.end())->first;
+  manager->ComplitingMove(second, {41, 1});
+  EXPECT_EQ(Bots(), 0);
+}
+
+TEST_F(CharacterManagerForGameTest, ReachingTheFinishWinsAndRemovesTheBots) {
+  Checkerboard(12, 2);
+  GEMP::Emit(EventType::CharacterManager::CreatePlayer);
+  Place(6, {1, 3}, 1);
+  emitted.clear();
+  Move(PlayerId(), Position::Right);
+  Settle();
+  Move(PlayerId(), Position::Right);
+  Settle();
+  EXPECT_EQ(Bots(), 0);
+  EXPECT_EQ(Count("Game.Pause"), 1);
+  EXPECT_EQ(Count("Game.PlayerWin"), 1);
+  EXPECT_EQ(Count("Game.PlayerLose"), 0);
+  EXPECT_EQ(emitted.back(), "Game.PlayerWin");
+}
+
+TEST_F(CharacterManagerForGameTest, TryAgainReplacesThePlayerWithAFreshDieOnTheStartLine) {
+  Checkerboard(12, 10);
+  GEMP::Emit(EventType::CharacterManager::CreatePlayer);
+  Character* old = CharacterManager::Player();
+  old->UpdateLevelText(5);
+  Move(PlayerId(), Position::Right);
+  Settle();
+  GEMP::Emit(EventType::Game::TryAgain);
+  Character* fresh = CharacterManager::Player();
+  ASSERT_NE(fresh, old);
+  EXPECT_TRUE(old->DeathEffect->activeSelf());
+  EXPECT_EQ(fresh->CurrentCellId.x, 0);
+  EXPECT_FLOAT_EQ(fresh->FragPointsCount, 1);
+  Frames(9);
+  EXPECT_EQ(managerObject->GetComponentsInChildren<Character>(true).size(), 1u) << "the old die is gone";
+}
+
+TEST_F(CharacterManagerForGameTest, ACoinIsTakenOnLandingAndPaysOneCrystalPending) {
+  Field({"o.o.o", ".$.o.", "o.o.o"});
+  GEMP::Emit(EventType::CharacterManager::CreatePlayer);
+  Move(PlayerId(), Position::Right);
+  Settle();
+  EXPECT_EQ(Count("Player.ItemConsumed"), 1);
+  EXPECT_EQ(ResourceManager::HasResourceByType(ResourceManager::ResourceType::MONEY, true), 1);
+}
+
+}  // namespace
