@@ -14,7 +14,8 @@ namespace engine {
 // Plays a controller's states on its object. Each frame it takes the first transition whose
 // parameter holds its value and whose target is not the current state (entering it from the
 // start), advances the current clip by the frame's time times speed, samples it and fires the
-// events passed. A non-looping clip holds its last pose; a looping one fires its events every lap.
+// events passed (a negative speed holds the clip). A non-looping clip holds its last pose; a
+// looping one fires its events every lap.
 // Without a controller it only keeps the parameters, which is all some callers read. An unset
 // parameter reads as 0 (false).
 class Animator : public Component {
