@@ -10,8 +10,9 @@ class Resources;
 }
 
 // The slots of the title-screen morph; each holds the current skin's model of the same name.
-inline constexpr std::array<std::string_view, 3> kMorphSlots = {"DiceA", "DiceB", "DiceC"};
+inline constexpr std::array<std::string_view, 3> kMorphSlots = {"d6", "d12", "d20"};
 
-// Every template the game loads by name: the managers, the title-screen location and morph, and
-// the dice models of every skin. Visuals are empty named objects until the renderer lands.
+// Every template the game loads by name: the managers, the title-screen location and morph, the
+// locations' tables and surroundings, the dice models of every skin, the die and its controller.
+// Managers not built yet stand as empty named objects.
 void RegisterSceneTemplates(engine::Resources& resources, const BaseDataObject& config);

@@ -254,7 +254,11 @@ engine::Color Character::_outlineColor() const { return Row() ? Row()->OutLineCo
 engine::Color Character::_buffBarColor() const { return Row() ? Row()->BuffBarColor : engine::Color::White(); }
 engine::Color Character::_mainCircleColor() const { return Row() ? Row()->MainCircleColor : engine::Color::White(); }
 
-void Character::PickUpItem() { SetShown(PickUpEffect, true); }
+// Off and on again, so a second pick-up while the first still plays starts its effect over.
+void Character::PickUpItem() {
+  SetShown(PickUpEffect, false);
+  SetShown(PickUpEffect, true);
+}
 
 void Character::TurnOffAllEffects() {
   if (_buffCoroutine) StopRoutine(*_buffCoroutine);
