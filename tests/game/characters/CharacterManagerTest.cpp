@@ -101,6 +101,20 @@ TEST_F(CharacterManagerTest, WaterAndTrapsKillUnlessWingsOrAHelmetHoldTheDieUnti
   }
 }
 
+// A bot killed away from its recorded cell must not free a cell another die has taken since.
+TEST_F(CharacterManagerTest, KillingABotFreesItsCellOnlyWhileItStillHoldsIt) {
+  Field({"o.o.o"});
+  Character& stale = Place(1, {0, 0}, 1);
+  Place(2, {0, 2}, 1);
+  stale.CurrentCellId = {0, 2};
+  manager->KillBot(1);
+  EXPECT_EQ(manager->OccupantOf({0, 2}), 2);
+  EXPECT_EQ(LevelManager::GetCellById({0, 2})->CharacterId, 2);
+  manager->KillBot(2);
+  EXPECT_EQ(manager->OccupantOf({0, 2}), std::nullopt);
+  EXPECT_EQ(LevelManager::GetCellById({0, 2})->CharacterId, 0);
+}
+
 TEST_F(CharacterManagerTest, TheFinishLineHoldsEveryDie) {
   Field({"o.o", ".^.", "o.o"}, 1);
   Character& bot = Place(5, {0, 0}, 1);
