@@ -1,0 +1,225 @@
+#include "services/ADManager.h"
+
+#include <memory>
+#include <utility>
+
+#include "core/GEMP.h"
+#include "core/GEMPMessage.h"
+#include "core/LogSystem.h"
+#include "core/messages/ADLoaded_Message.h"
+#include "core/messages/AD_Message.h"
+#include "core/messages/ShowHideADBlockScreen_Message.h"
+#include "data/DataManager.h"
+#include "engine/scene/Scene.h"
+
+// A build setting; this default is only good for the local provider.
+#ifndef DICEHOP_AD_APP_KEY
+#define DICEHOP_AD_APP_KEY "3c1b2f8a05d9e7c4a1f03b6d92e8c5a7f41d0b9e3a6c2f85"
+#endif
+
+namespace {
+
+constexpr AdvertisingProvider::Kinds kInitialisedKinds =
+    AdvertisingProvider::kInterstitial | AdvertisingProvider::kBanner | AdvertisingProvider::kRewardedVideo;
+
+// The audio manager's music switch lives in the saved game settings.
+bool IsMusicEnabled() { return DataManager::GameSettings().EnableMusic; }
+
+void EmitBlockScreen(bool isActive) {
+  GEMP::Emit(EventType::AD::ShowBlockScreen, ShowHideADBlockScreen_Message(isActive));
+}
+
+}  // namespace
+
+std::string_view ADManager::DefaultAppKey() { return DICEHOP_AD_APP_KEY; }
+
+ADManager::~ADManager() {
+  Dispose();
+  if (current_ == this) current_ = nullptr;
+}
+
+void ADManager::SetProvider(std::unique_ptr<AdvertisingProvider> provider) {
+  if (provider_) provider_->SetListener(nullptr);
+  provider_ = std::move(provider);
+}
+
+bool ADManager::IsInterstitialAdvAvailable() {
+  return current_ && current_->IsLoaded(AdvertisingProvider::kInterstitial);
+}
+
+bool ADManager::IsRewardAdvAvailable() { return current_ && current_->IsLoaded(AdvertisingProvider::kRewardedVideo); }
+
+AdvertisingProvider::Kinds ADManager::KindsOf(ADType type) {
+  switch (type) {
+    case ADType::Rewarded:
+      return AdvertisingProvider::kRewardedVideo;
+    case ADType::Interstitial:
+      return AdvertisingProvider::kInterstitial;
+    case ADType::NonSkippable:
+      return AdvertisingProvider::kNone;
+  }
+  return AdvertisingProvider::kNone;
+}
+
+// Both actions share one copy of the message, so at most one of its events ever goes out.
+void ADManager::WatchAD(const Payload& data) {
+  const auto* request = data.Record<AD_Message>();
+  if (!request) {
+    LogSystem::Log("ADManager: AD.Watch without an AD_Message", LogSystem::LogImportance::important,
+                   LogSystem::NotificationType::Error);
+    return;
+  }
+  auto message = std::make_shared<GEMPMessage>(request->GEMPMess);
+  ShowAD(
+      KindsOf(request->ADType), [message] { message->EmitCompleteEvent(); }, [message] { message->EmitFailEvent(); });
+}
+
+void ADManager::ShowBanner(const Payload&) {
+  if (provider_) provider_->Show(AdvertisingProvider::kBanner);
+}
+
+void ADManager::HideBanner(const Payload&) {
+  if (provider_) provider_->Hide(AdvertisingProvider::kBanner);
+}
+
+void ADManager::Dispose() {
+  if (provider_) provider_->SetListener(nullptr);
+  if (!registered_) return;
+  registered_ = false;
+  GEMP::RemoveAllInterfaceListeners(this);
+}
+
+// The flags are process-wide; a new scene starts them afresh.
+void ADManager::Awake() {
+  current_ = this;
+  watchingNow_ = false;
+  ScreenBlocked = false;
+}
+
+void ADManager::Start() {
+  if (provider_) {
+    provider_->SetLogLevel(AdvertisingProvider::LogLevel::verbose);
+    provider_->SetTesting(IsTesting);
+    provider_->Initialize(appKey, kInitialisedKinds, false);
+    provider_->SetListener(this);
+  } else {
+    LogSystem::Log("ADManager: no advertising provider; every request fails", LogSystem::LogImportance::important,
+                   LogSystem::NotificationType::Warning);
+  }
+  GEMP::AddAllInterfaceListeners(this);
+  registered_ = true;
+}
+
+// A late outcome of a request already handled (an SDK callback after the watchdog) has no
+// request to end, and must not end the next one.
+void ADManager::Update() {
+  if (provider_) provider_->Advance(time().deltaTime);
+  if (_adShown.exchange(false)) StopWatchdog();
+  if (_rewardedLoaded.exchange(false)) GEMP::Emit(EventType::AD::ADLoaded, ADLoaded_Message(ADType::Rewarded));
+  if (_adWatchFinished.exchange(false)) {
+    if (_isBlockedNow) FinishWatch();
+    EndWatching();
+  }
+  if (_adWatchFailed.exchange(false)) {
+    if (_isBlockedNow) FinishFailWatch();
+    EndWatching();
+  }
+  if (ScreenBlocked) ScreenBlocked = false;
+}
+
+void ADManager::OnDestroy() {
+  Dispose();
+  if (current_ == this) current_ = nullptr;
+}
+
+// The music is paused for the advertisement; what is saved is the player's choice before it.
+void ADManager::OnApplicationPause(bool paused) {
+  if (!paused || !_isBlockedNow) return;
+  DataManager::GameSettings().EnableMusic = _isBackGroundMusicEnabled;
+  DataManager::SaveGameSettings();
+}
+
+void ADManager::ShowAD(AdvertisingProvider::Kinds kinds, std::function<void()> onEnd, std::function<void()> onFail) {
+  watchingNow_ = true;
+  if (_isBlockedNow) return;
+  _isBlockedNow = true;
+  _isBackGroundMusicEnabled = IsMusicEnabled();
+  _onAdEndCallBack = std::move(onEnd);
+  _onAdFailCallBack = std::move(onFail);
+  _adShown = false;
+  if (!IsLoaded(kinds)) {
+    _adWatchFailed = true;
+    return;
+  }
+  GEMP::Emit(EventType::Audio::PauseBackgroundMusic);
+  EmitBlockScreen(true);
+  ScreenBlocked = true;
+  provider_->Show(kinds);
+  StopWatchdog();
+  _adShowFail = StartRoutine(ShowFailWatchdog());
+}
+
+// The action is taken out first: what it emits may start the next request.
+void ADManager::FinishWatch() {
+  StopWatchdog();
+  LowerBlocker();
+  ScreenBlocked = false;
+  _isBlockedNow = false;
+  std::function<void()> onEnd = std::exchange(_onAdEndCallBack, nullptr);
+  _onAdFailCallBack = nullptr;
+  if (onEnd) onEnd();
+}
+
+// Still blocked while the failure action runs, so a request made from it is dropped.
+void ADManager::FinishFailWatch() {
+  StopWatchdog();
+  LowerBlocker();
+  std::function<void()> onFail = std::exchange(_onAdFailCallBack, nullptr);
+  _onAdEndCallBack = nullptr;
+  if (onFail) onFail();
+  _isBlockedNow = false;
+}
+
+// A request started by a completion action is still being watched.
+void ADManager::EndWatching() {
+  if (!_isBlockedNow) watchingNow_ = false;
+}
+
+void ADManager::LowerBlocker() {
+  if (_isBackGroundMusicEnabled) GEMP::Emit(EventType::Audio::PlayBackgroundMusic);
+  EmitBlockScreen(false);
+}
+
+engine::Routine ADManager::ShowFailWatchdog() {
+  co_await engine::WaitForSeconds{kShowWatchdogSeconds};
+  _adWatchFailed = true;
+}
+
+void ADManager::StopWatchdog() {
+  if (!_adShowFail) return;
+  StopRoutine(_adShowFail);
+  _adShowFail = {};
+}
+
+bool ADManager::IsLoaded(AdvertisingProvider::Kinds kinds) const { return provider_ && provider_->IsLoaded(kinds); }
+
+void ADManager::OnInterstitialShown() { _adShown = true; }
+
+void ADManager::OnRewardedVideoShown() { _adShown = true; }
+
+void ADManager::OnNonSkippableShown() { _adShown = true; }
+
+void ADManager::OnInterstitialClosed() { _adWatchFinished = true; }
+
+void ADManager::OnNonSkippableClosed() { _adWatchFinished = true; }
+
+// A video left before its end pays nothing.
+void ADManager::OnRewardedVideoClosed(bool finished) {
+  if (finished) {
+    _adWatchFinished = true;
+  } else {
+    _adWatchFailed = true;
+  }
+}
+
+void ADManager::OnRewardedVideoLoaded() { _rewardedLoaded = true; }
