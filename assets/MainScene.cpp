@@ -1,5 +1,6 @@
 #include "assets/MainScene.h"
 
+#include "assets/AudioManagerScene.h"
 #include "assets/SceneTemplates.h"
 #include "core/LogSystem.h"
 #include "data/DataManager.h"
@@ -42,4 +43,5 @@ void BuildMainScene(engine::Scene& scene) {
   AddFactory(scene);
   AddGameManager(scene);
   AddCameraRig(scene);
+  AddAudioManager(scene);
 }
