@@ -48,6 +48,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
   if (nextGeneration_ == 0) nextGeneration_ = 1;
   slots_[index] = Slot{handle, generation};
   owners_[index] = owner;
+  ++ownerCounts_[OwnerBucket(owner)];
   handle.promise().slot = index;
   Resume({handle});
   return {index, generation};
@@ -99,6 +100,7 @@ void RoutineScheduler::Release(std::uint32_t index) {
   // start routines, and must not find this one still alive.
   Routine::Handle handle = std::exchange(slots_[index].handle, {});
   slots_[index] = Slot{};
+  --ownerCounts_[OwnerBucket(owners_[index])];
   owners_[index] = nullptr;
   freeSlots_.push_back(index);
   handle.destroy();
@@ -136,7 +138,13 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
   }
 }
 
+std::size_t RoutineScheduler::OwnerBucket(const void* owner) {
+  const auto bits = reinterpret_cast<std::uintptr_t>(owner);
+  return static_cast<std::size_t>((bits >> 4) ^ (bits >> 14)) % kOwnerBuckets;
+}
+
 void RoutineScheduler::StopAll(const void* owner) {
+  if (ownerCounts_[OwnerBucket(owner)] == 0) return;
   for (std::uint32_t i = 0; i < slots_.size(); ++i) {
     if (slots_[i].generation != 0 && owners_[i] == owner) Stop({i, slots_[i].generation});
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -61,6 +63,11 @@ class RoutineScheduler {
   const Time& time_;
   std::vector<Slot> slots_;
   std::vector<const void*> owners_;       // beside slots_: only StopAll reads it
+  // Running routines per owner bucket: most objects that die or switch off own none, and their
+  // StopAll must not walk every slot to find that out.
+  static constexpr std::size_t kOwnerBuckets = 1024;
+  static std::size_t OwnerBucket(const void* owner);
+  std::array<std::uint32_t, kOwnerBuckets> ownerCounts_{};
   std::vector<std::uint32_t> freeSlots_;
   // Waits begun during this frame; taken up at the start of the next.
   std::vector<Waiter> newFrameWaits_;

@@ -1,6 +1,8 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -24,6 +26,55 @@ void CollectFollowers(GameObject& object, std::vector<Component*>& out) {
   for (std::size_t i = 0; i < object.childCount(); ++i) {
     if (object.child(i)->activeSelf()) CollectFollowers(*object.child(i), out);
   }
+}
+
+// Lists the destroy and activation walks fill and drop every time objects die or are pooled.
+// Nested calls (callbacks reach them again) share one vector: each call appends past what its
+// callers hold and gives the vector back at that size, however it ends.
+template <class T>
+class ScratchFrame {
+ public:
+  explicit ScratchFrame(std::vector<T>& stack) : stack_(stack), first_(stack.size()) {}
+  ScratchFrame(const ScratchFrame&) = delete;
+  ScratchFrame& operator=(const ScratchFrame&) = delete;
+  ~ScratchFrame() { stack_.erase(stack_.begin() + static_cast<std::ptrdiff_t>(first_), stack_.end()); }
+
+  std::vector<T>& items() { return stack_; }
+  std::size_t first() const { return first_; }
+
+ private:
+  std::vector<T>& stack_;
+  std::size_t first_;
+};
+
+std::vector<Component*>& ComponentScratch() {
+  static auto* stack = new std::vector<Component*>();  // never freed: scenes may die at exit
+  return *stack;
+}
+
+std::vector<GameObject*>& DyingScratch() {
+  static auto* stack = new std::vector<GameObject*>();  // never freed: scenes may die at exit
+  return *stack;
+}
+
+std::vector<GameObject*>& DoomedScratch() {
+  static auto* stack = new std::vector<GameObject*>();  // never freed: scenes may die at exit
+  return *stack;
+}
+
+// Keeps each dying object of objects[first...] once, in order, leaving out those under a dying
+// ancestor: they go with it.
+void KeepTopmostDying(std::vector<GameObject*>& objects, std::size_t first) {
+  std::size_t kept = first;
+  for (std::size_t i = first; i < objects.size(); ++i) {
+    GameObject* o = objects[i];
+    bool underDying = false;
+    for (GameObject* p = o->parent(); p && !underDying; p = p->parent()) underDying = p->IsDestroyed();
+    const auto keptBegin = objects.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto keptEnd = objects.begin() + static_cast<std::ptrdiff_t>(kept);
+    if (!underDying && std::find(keptBegin, keptEnd, o) == keptEnd) objects[kept++] = o;
+  }
+  objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(kept), objects.end());
 }
 
 }  // namespace
@@ -120,9 +171,13 @@ void Scene::AwakenPending() {
 }
 
 void Scene::OnActivationChanged(GameObject& object, bool nowActive) {
-  std::vector<Component*> affected;
+  ScratchFrame<Component*> frame(ComponentScratch());
+  std::vector<Component*>& affected = frame.items();
+  const std::size_t first = frame.first();
   CollectFollowers(object, affected);
-  for (Component* c : affected) {
+  const std::size_t end = affected.size();
+  for (std::size_t i = first; i < end; ++i) {
+    Component* c = affected[i];
     GameObject& owner = c->gameObject();
     // A callback earlier in the list may have changed the tree again.
     if (owner.IsDestroyed() || owner.activeInHierarchy() != nowActive) continue;
@@ -177,15 +232,18 @@ void Scene::MarkDestroyed(GameObject& object) {
 }
 
 void Scene::RunDestroyCallbacks(GameObject& object) {
-  std::vector<Component*> all;
+  ScratchFrame<Component*> frame(ComponentScratch());
+  std::vector<Component*>& all = frame.items();
   ForEachInSubtree(object, [&](GameObject& o) {
     for (const auto& c : o.components_) {
       // A dying object moved out of a dying parent by a callback is queued again; once is enough.
       if (!c->destroyed_) all.push_back(c.get());
     }
   });
-  for (Component* c : all) Disable(*c);
-  for (Component* c : all) {
+  const std::size_t end = all.size();
+  for (std::size_t i = frame.first(); i < end; ++i) Disable(*all[i]);
+  for (std::size_t i = frame.first(); i < end; ++i) {
+    Component* c = all[i];
     c->destroyed_ = true;
     if (c->awake_) c->OnDestroy();
     // Routines started from the callbacks die with the object too.
@@ -193,41 +251,48 @@ void Scene::RunDestroyCallbacks(GameObject& object) {
   }
 }
 
-// Each dying object once, in the order queued, leaving out those under a dying ancestor:
-// they go with it.
 std::vector<GameObject*> Scene::TopmostDying(const std::vector<GameObject*>& objects) {
-  std::vector<GameObject*> topmost;
-  for (GameObject* o : objects) {
-    bool underDying = false;
-    for (GameObject* p = o->parent_; p && !underDying; p = p->parent_) underDying = p->destroyed_;
-    if (!underDying && std::find(topmost.begin(), topmost.end(), o) == topmost.end()) topmost.push_back(o);
-  }
+  std::vector<GameObject*> topmost(objects);
+  KeepTopmostDying(topmost, 0);
   return topmost;
 }
 
 void Scene::DestroyMarked() {
   while (!destroyQueue_.empty()) {
-    std::vector<GameObject*> batch = TopmostDying(std::exchange(destroyQueue_, {}));
-    std::vector<GameObject*> doomed;
+    ScratchFrame<GameObject*> batchFrame(DyingScratch());
+    std::vector<GameObject*>& batch = batchFrame.items();
+    const std::size_t batchFirst = batchFrame.first();
+    batch.insert(batch.end(), destroyQueue_.begin(), destroyQueue_.end());
+    destroyQueue_.clear();
+    KeepTopmostDying(batch, batchFirst);
+    ScratchFrame<GameObject*> doomedFrame(DoomedScratch());
+    std::vector<GameObject*>& doomed = doomedFrame.items();
+    const std::size_t doomedFirst = doomedFrame.first();
     bool settled = false;
     while (!settled) {
-      for (GameObject* o : batch) RunDestroyCallbacks(*o);
+      const std::size_t batchEnd = batch.size();
+      for (std::size_t i = batchFirst; i < batchEnd; ++i) RunDestroyCallbacks(*batch[i]);
       // The callbacks may have moved objects into or out of the dying subtrees: settle again
       // which subtrees go now, and give what was moved in its callbacks too.
-      batch = TopmostDying(batch);
-      doomed.clear();
+      KeepTopmostDying(batch, batchFirst);
+      doomed.erase(doomed.begin() + static_cast<std::ptrdiff_t>(doomedFirst), doomed.end());
       settled = true;
-      for (GameObject* o : batch) {
-        ForEachInSubtree(*o, [&](GameObject& d) {
+      for (std::size_t i = batchFirst; i < batch.size(); ++i) {
+        ForEachInSubtree(*batch[i], [&](GameObject& d) {
           doomed.push_back(&d);
           for (const auto& c : d.components_) settled = settled && c->destroyed_;
         });
       }
     }
-    std::sort(doomed.begin(), doomed.end());
-    auto isDoomed = [&](GameObject* o) { return std::binary_search(doomed.begin(), doomed.end(), o); };
+    const std::size_t doomedEnd = doomed.size();
+    std::sort(doomed.begin() + static_cast<std::ptrdiff_t>(doomedFirst), doomed.end());
+    auto isDoomed = [&](GameObject* o) {
+      return std::binary_search(doomed.begin() + static_cast<std::ptrdiff_t>(doomedFirst),
+                                doomed.begin() + static_cast<std::ptrdiff_t>(doomedEnd), o);
+    };
     std::erase_if(destroyQueue_, isDoomed);
-    for (GameObject* o : doomed) {
+    for (std::size_t i = doomedFirst; i < doomedEnd; ++i) {
+      GameObject* o = doomed[i];
       // Tweens and routines made on a dying object after Destroy must not outlive it.
       tweens_.Kill(o->transform());
       for (const auto& c : o->components_) {
@@ -235,32 +300,37 @@ void Scene::DestroyMarked() {
         physics_.Forget(*c);
       }
     }
-    auto ownerDoomed = [&](Component* c) { return isDoomed(&c->gameObject()); };
+    // Every component of a doomed object has had OnDestroy by now; the flag spares the search
+    // for all the others.
+    auto ownerDoomed = [&](Component* c) { return c->destroyed_ && isDoomed(&c->gameObject()); };
     std::erase_if(components_, ownerDoomed);
     std::erase_if(pendingStart_, ownerDoomed);
     std::erase_if(pendingAwake_, ownerDoomed);
-    for (GameObject* o : batch) TakeOut(*o);  // the returned owner deletes the subtree here
+    const std::size_t batchEnd = batch.size();
+    for (std::size_t i = batchFirst; i < batchEnd; ++i) TakeOut(*batch[i]);  // the returned owner deletes the subtree here
   }
 }
 
 void Scene::StartPending() {
-  // Components made by a Start call start in the same step, before anyone's first update.
+  // Components made by a Start call start in the same step, before anyone's first update. The
+  // list is worked in place: those not ready keep their order ahead of the ones just made.
   while (!pendingStart_.empty()) {
-    std::vector<Component*> batch;
-    batch.swap(pendingStart_);
-    std::vector<Component*> notReady;
-    for (Component* c : batch) {
+    const std::size_t end = pendingStart_.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < end; ++i) {
+      Component* c = pendingStart_[i];
       if (c->gameObject().IsDestroyed()) continue;
-      if (!c->awake_ || !c->isActiveAndEnabled()) {
-        notReady.push_back(c);
+      assert(c->live_ == (c->awake_ && c->isActiveAndEnabled()));
+      if (!c->live_) {
+        pendingStart_[kept++] = c;
         continue;
       }
       c->started_ = true;
       c->Start();
     }
-    bool madeMore = !pendingStart_.empty();
-    notReady.insert(notReady.end(), pendingStart_.begin(), pendingStart_.end());
-    pendingStart_ = std::move(notReady);
+    const bool madeMore = pendingStart_.size() > end;
+    pendingStart_.erase(pendingStart_.begin() + static_cast<std::ptrdiff_t>(kept),
+                        pendingStart_.begin() + static_cast<std::ptrdiff_t>(end));
     if (!madeMore) break;
   }
 }
@@ -269,7 +339,10 @@ void Scene::UpdateAll() {
   // Index loop: updates may create components, which wait for their start step.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c->started_ && !c->gameObject().IsDestroyed() && c->isActiveAndEnabled()) c->Update();
+    // live_ follows enabled-and-active exactly (OnEnable/OnDisable keep it), and spares a walk up
+    // the tree for every component every frame.
+    assert(c->gameObject().IsDestroyed() || !c->started_ || c->live_ == c->isActiveAndEnabled());
+    if (c->started_ && c->live_ && !c->gameObject().IsDestroyed()) c->Update();
   }
 }
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -53,6 +57,53 @@ BotJumpInfo JumpInfo(bool ready, int botId) {
 int IdOf(const Payload& data) { return data.Is<int>() ? data.As<int>() : 0; }
 
 void VibrateSmall() { VibrationUtils::Vibrate(false, VibrationUtils::VibrationType::Small); }
+
+// Every jump frees one cell and takes another: the occupants' map keeps the nodes it lets go
+// for the next landing instead of going to the heap each time.
+using OccupantMap = std::map<engine::Vector2Int, int>;
+constexpr std::size_t kSpareOccupantNodes = 64;
+
+std::vector<OccupantMap::node_type>& SpareOccupantNodes() {
+  // Never freed: managers may still let nodes go while the program ends.
+  static auto* spare = [] {
+    auto* nodes = new std::vector<OccupantMap::node_type>();
+    nodes->reserve(kSpareOccupantNodes);
+    return nodes;
+  }();
+  return *spare;
+}
+
+void EraseOccupant(OccupantMap& occupants, OccupantMap::iterator it) {
+  std::vector<OccupantMap::node_type>& spare = SpareOccupantNodes();
+  if (spare.size() < kSpareOccupantNodes) {
+    spare.push_back(occupants.extract(it));
+  } else {
+    occupants.erase(it);
+  }
+}
+
+void EraseOccupant(OccupantMap& occupants, engine::Vector2Int cellId) {
+  const auto it = occupants.find(cellId);
+  if (it != occupants.end()) EraseOccupant(occupants, it);
+}
+
+void SetOccupant(OccupantMap& occupants, engine::Vector2Int cellId, int characterId) {
+  const auto it = occupants.lower_bound(cellId);
+  if (it != occupants.end() && it->first == cellId) {
+    it->second = characterId;
+    return;
+  }
+  std::vector<OccupantMap::node_type>& spare = SpareOccupantNodes();
+  if (spare.empty()) {
+    occupants.emplace_hint(it, cellId, characterId);
+    return;
+  }
+  OccupantMap::node_type node = std::move(spare.back());
+  spare.pop_back();
+  node.key() = cellId;
+  node.mapped() = characterId;
+  occupants.insert(it, std::move(node));
+}
 
 }  // namespace
 
@@ -208,11 +259,13 @@ void CharacterManager::PreparingMove(Position nextPos, int characterId, engine::
   character->IsMovingNow = true;
   GEMP::Emit(EventType::Level::DeOccupyCell, DeOccupyCell_Message(from));
   const auto held = _characterIdOnLevelIndex.find(from);
-  if (held != _characterIdOnLevelIndex.end() && held->second == characterId) _characterIdOnLevelIndex.erase(held);
+  if (held != _characterIdOnLevelIndex.end() && held->second == characterId) EraseOccupant(_characterIdOnLevelIndex, held);
   character->NextCellId = target;
   MoveCharacter(characterId, target);
-  LogSystem::Log(fmt::format("Manager: Bot #{0} in {1} jump to {2}", characterId, CellText(from), CellText(target)),
-                 LogSystem::LogImportance::unimportant);
+  if (LogSystem::IsWritten(LogSystem::LogImportance::unimportant)) {
+    LogSystem::Log(fmt::format("Manager: Bot #{0} in {1} jump to {2}", characterId, CellText(from), CellText(target)),
+                   LogSystem::LogImportance::unimportant);
+  }
 }
 
 void CharacterManager::MoveCharacter(int characterId, engine::Vector2Int target) {
@@ -256,7 +309,7 @@ const Buff* CharacterManager::BuffRecord(int kind) {
 
 void CharacterManager::Occupy(Character& character, engine::Vector2Int cellId) {
   GEMP::Emit(EventType::Level::OccupyCell, OccupyCell_Message(cellId, character.CharacterId));
-  _characterIdOnLevelIndex[cellId] = character.CharacterId;
+  SetOccupant(_characterIdOnLevelIndex, cellId, character.CharacterId);
   character.CurrentCellId = cellId;
 }
 
@@ -305,7 +358,7 @@ bool CharacterManager::CharacterConflictResolver(Character& mover, engine::Vecto
   if (!holder || holder == &mover) {
     // A stale mark (a die gone from the table, or the mover's own): the cell is free.
     GEMP::Emit(EventType::Level::DeOccupyCell, DeOccupyCell_Message(cellId));
-    _characterIdOnLevelIndex.erase(cellId);
+    EraseOccupant(_characterIdOnLevelIndex, cellId);
     Occupy(mover, cellId);
     return true;
   }
@@ -488,7 +541,7 @@ void CharacterManager::KillBot(int characterId) {
   const auto held = _characterIdOnLevelIndex.find(bot->CurrentCellId);
   if (held != _characterIdOnLevelIndex.end() && held->second == characterId) {
     GEMP::Emit(EventType::Level::DeOccupyCell, DeOccupyCell_Message(bot->CurrentCellId));
-    _characterIdOnLevelIndex.erase(held);
+    EraseOccupant(_characterIdOnLevelIndex, held);
   }
   GEMP::Emit(EventType::Character::Remove, characterId);
   bot->Remove();
@@ -566,7 +619,7 @@ std::shared_ptr<LevelCell> CharacterManager::FindContinueCell(int startLine) con
 // The revived die is recorded where it stands, so a die landing there fights it.
 void CharacterManager::RevivePlayerOn(Character& player, const std::shared_ptr<LevelCell>& cell) {
   const auto held = _characterIdOnLevelIndex.find(player.CurrentCellId);
-  if (held != _characterIdOnLevelIndex.end() && held->second == player.CharacterId) _characterIdOnLevelIndex.erase(held);
+  if (held != _characterIdOnLevelIndex.end() && held->second == player.CharacterId) EraseOccupant(_characterIdOnLevelIndex, held);
   GEMP::Emit(EventType::Level::DeOccupyCell, DeOccupyCell_Message(player.CurrentCellId));
   player.transform().SetPosition(cell->WorldCoordinate);
   GEMP::Emit(EventType::Level::GenerateLine, cell->Id.x - player.CurrentCellId.x);

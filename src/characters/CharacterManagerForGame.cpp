@@ -140,7 +140,10 @@ std::shared_ptr<LevelCell> CharacterManagerForGame::GetLevelCellForBot() const {
   const BaseDataObject& config = DataManager::BaseData();
   const int playerLine = PlayerPosition().x;
   const std::size_t width = static_cast<std::size_t>(std::max(CurrentLevelData().ElementsInLine, 0));
-  std::vector<std::shared_ptr<LevelCell>> candidates;
+  // Bots come and go all through a level; the list keeps its room between spawns.
+  static auto* kept = new std::vector<std::shared_ptr<LevelCell>>();  // never freed: bots may come at exit
+  std::vector<std::shared_ptr<LevelCell>>& candidates = *kept;
+  candidates.clear();
   for (int x = playerLine + config.MinimumFrontSpawnDistanceBetweenPlayerAndBot;
        x <= playerLine + config.MaximumFrontSpawnDistanceBetweenPlayerAndBot; ++x) {
     const auto line = LevelManager::Level.find(x);
@@ -154,7 +157,10 @@ std::shared_ptr<LevelCell> CharacterManagerForGame::GetLevelCellForBot() const {
     }
   }
   if (candidates.empty()) return nullptr;
-  return candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+  std::shared_ptr<LevelCell> chosen =
+      candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+  candidates.clear();  // no cell outlives its line through this list
+  return chosen;
 }
 
 void CharacterManagerForGame::ComplitingMove(int characterId, engine::Vector2Int newCellId) {
