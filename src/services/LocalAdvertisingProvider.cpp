@@ -100,8 +100,7 @@ bool LocalAdvertisingProvider::Show(Kinds kinds) {
     return true;
   }
   if (!overlay_ && (kinds & kInterstitial) != 0 && interstitial.loaded) {
-    ShowFullScreen(interstitial, settings_.interstitialLength,
-                   [](AdvertisingListener& l) { l.OnInterstitialShown(); });
+    ShowFullScreen(interstitial, settings_.interstitialLength, [](AdvertisingListener& l) { l.OnInterstitialShown(); });
     return true;
   }
   if ((kinds & kRewardedVideo) != 0) {
@@ -173,7 +172,8 @@ void LocalAdvertisingProvider::FinishLoading(Slot& slot) {
   slot.loaded = true;
   LoadedCallback(slot.kind, pending_);
   if (logLevel_ == LogLevel::verbose) {
-    LogSystem::Log(fmt::format("LocalAdvertisingProvider: kind {} loaded", slot.kind), LogSystem::LogImportance::events);
+    LogSystem::Log(fmt::format("LocalAdvertisingProvider: kind {} loaded", slot.kind),
+                   LogSystem::LogImportance::events);
   }
 }
 

@@ -38,7 +38,10 @@ class FakeProvider : public AdvertisingProvider {
     initialisedKinds = kinds;
     consentGiven = consent;
   }
-  void SetListener(AdvertisingListener* value) override { listener = value; }
+  void SetListener(AdvertisingListener* value) override {
+    listener = value;
+    if (!value && detached) *detached = true;
+  }
   bool IsLoaded(Kinds kinds) const override { return (loaded & kinds) != 0; }
   bool Show(Kinds kinds) override {
     shown.push_back(kinds);
@@ -55,6 +58,7 @@ class FakeProvider : public AdvertisingProvider {
   std::string appKey;
   Kinds initialisedKinds = kNone;
   bool consentGiven = true;
+  bool* detached = nullptr;  // outlives the provider, which goes with its manager
 };
 
 // A scene with the manager over a provider, started, and the events it emitted since.
@@ -138,9 +142,11 @@ TEST_F(ADManagerTest, StartInitialisesTheSdkForThreeKindsWithoutConsentAndListen
   EXPECT_NE(fake.listener, nullptr);
   EXPECT_EQ(ADManager::DefaultAppKey().size(), 48u);
 
+  bool detached = false;
+  fake.detached = &detached;
   scene->Destroy(&object);
   scene->Step(kFrame);
-  EXPECT_EQ(fake.listener, nullptr);  // the provider may outlive nothing, but must not call a dead manager
+  EXPECT_TRUE(detached);  // no callback can reach a dead manager
 }
 
 TEST_F(ADManagerTest, AWatchedVideoPausesMusicBlocksTheScreenAndCompletesAtTheNextFrame) {
