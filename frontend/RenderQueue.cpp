@@ -133,8 +133,24 @@ void RenderQueue::TakeLight(const engine::Light& light) {
 }
 
 void RenderQueue::SortItems() {
-  std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+  auto byBatch = [](const DrawItem& a, const DrawItem& b) {
     return a.mesh != b.mesh ? std::less<>{}(a.mesh, b.mesh) : std::less<>{}(a.material, b.material);
+  };
+  std::sort(opaque_.begin(), opaque_.end(), byBatch);
+  // Batches go nearest first, so the depth test spares the pixels behind them (the lake bed
+  // under the tables); each batch is keyed by its nearest item and stays together.
+  for (std::size_t begin = 0; begin < opaque_.size();) {
+    std::size_t end = begin;
+    float nearest = 1e30f;
+    while (end < opaque_.size() && opaque_[end].SharesBatchWith(opaque_[begin])) {
+      nearest = std::min(nearest, engine::Vector3::Distance(opaque_[end].model.translation(), cameraPosition_));
+      ++end;
+    }
+    for (std::size_t i = begin; i < end; ++i) opaque_[i].cameraDistance = nearest;
+    begin = end;
+  }
+  std::sort(opaque_.begin(), opaque_.end(), [&](const DrawItem& a, const DrawItem& b) {
+    return a.cameraDistance != b.cameraDistance ? a.cameraDistance < b.cameraDistance : byBatch(a, b);
   });
   for (DrawItem& item : transparent_) item.cameraDistance = engine::Vector3::Distance(item.model.translation(), cameraPosition_);
   // Ties keep equal mesh and material together, so a row of equal tiles still batches.
