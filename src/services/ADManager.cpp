@@ -11,6 +11,7 @@
 #include "core/messages/ShowHideADBlockScreen_Message.h"
 #include "data/DataManager.h"
 #include "engine/scene/Scene.h"
+#include "services/AudioManager.h"
 
 // A build setting; this default is only good for the local provider.
 #ifndef DICEHOP_AD_APP_KEY
@@ -21,9 +22,6 @@ namespace {
 
 constexpr AdvertisingProvider::Kinds kInitialisedKinds =
     AdvertisingProvider::kInterstitial | AdvertisingProvider::kBanner | AdvertisingProvider::kRewardedVideo;
-
-// The audio manager's music switch lives in the saved game settings.
-bool IsMusicEnabled() { return DataManager::GameSettings().EnableMusic; }
 
 void EmitBlockScreen(bool isActive) {
   GEMP::Emit(EventType::AD::ShowBlockScreen, ShowHideADBlockScreen_Message(isActive));
@@ -143,7 +141,7 @@ void ADManager::ShowAD(AdvertisingProvider::Kinds kinds, std::function<void()> o
   watchingNow_ = true;
   if (_isBlockedNow) return;
   _isBlockedNow = true;
-  _isBackGroundMusicEnabled = IsMusicEnabled();
+  _isBackGroundMusicEnabled = AudioManager::IsMusicEnabled();
   _onAdEndCallBack = std::move(onEnd);
   _onAdFailCallBack = std::move(onFail);
   _adShown = false;
