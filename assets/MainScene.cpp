@@ -1,5 +1,6 @@
 #include "assets/MainScene.h"
 
+#include "assets/AdTemplates.h"
 #include "assets/AudioManagerScene.h"
 #include "assets/SceneTemplates.h"
 #include "core/LogSystem.h"
@@ -9,6 +10,7 @@
 #include "game/CameraManager.h"
 #include "game/FabricManger.h"
 #include "game/GameManager.h"
+#include "services/AdvertisingProvider.h"
 
 namespace {
 
@@ -38,10 +40,11 @@ void AddCameraRig(engine::Scene& scene) {
 }  // namespace
 
 // The factory stands before the game manager, so it starts (and registers) first.
-void BuildMainScene(engine::Scene& scene) {
+void BuildMainScene(engine::Scene& scene, std::unique_ptr<AdvertisingProvider> advertising) {
   RegisterSceneTemplates(scene.resources(), DataManager::BaseData());
   AddFactory(scene);
   AddGameManager(scene);
   AddCameraRig(scene);
   AddAudioManager(scene);
+  AddAdManager(scene, std::move(advertising));
 }

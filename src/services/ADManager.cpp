@@ -13,9 +13,9 @@
 #include "engine/scene/Scene.h"
 #include "services/AudioManager.h"
 
-// A build setting; this default is only good for the local provider.
+// A build setting (the DICEHOP_AD_APP_KEY cache variable), never a literal of the code.
 #ifndef DICEHOP_AD_APP_KEY
-#define DICEHOP_AD_APP_KEY "3c1b2f8a05d9e7c4a1f03b6d92e8c5a7f41d0b9e3a6c2f85"
+#error "DICEHOP_AD_APP_KEY comes from the build (src/CMakeLists.txt)"
 #endif
 
 namespace {
