@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class Resources;
+}
+
+// The interface's pictures, drawn by code into small textures: white so that an image's colour
+// tints them. Rounded rects are sliced, so one sprite serves every button size.
+namespace MenuSprites {
+
+inline constexpr std::string_view kRoundedRect = "UI/RoundedRect";  // 64 x 64, radius 24, sliced
+inline constexpr std::string_view kPill = "UI/Pill";                // 128 x 64, fully round ends, sliced
+inline constexpr std::string_view kCircle = "UI/Circle";            // 64 x 64 disc
+inline constexpr std::string_view kRing = "UI/Ring";                // 64 x 64 ring, for the loader
+inline constexpr std::string_view kCrystal = "UI/Crystal";          // 64 x 64 faceted gem, in colour
+inline constexpr std::string_view kDiceIcon = "UI/DiceIcon";        // 64 x 64 die face, in colour
+
+// Adds the sprites that are not there yet; true when all are present afterwards.
+bool Register(engine::Resources& resources);
+
+}  // namespace MenuSprites

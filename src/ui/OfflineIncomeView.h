@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "core/events/IADLoaded.h"
+#include "engine/scene/Component.h"
+#include "ui/UiEvent.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+class ButtonValue;
+
+// The popup after loading that pays what was earned while the game was closed: plainly, or
+// multiplied by a rewarded advertisement (waiting behind a spinner until one loads).
+class OfflineIncomeView : public engine::Component, public IADLoaded {
+ public:
+  // Set by the layout.
+  engine::Text* AwayText = nullptr;
+  engine::Text* CoinsCountText = nullptr;
+  engine::Button* CollectButton = nullptr;
+  ButtonValue* GetAdButton = nullptr;
+  engine::Button* GetWithoutAdButton = nullptr;
+  engine::GameObject* Loader = nullptr;
+  engine::GameObject* WindowLocker = nullptr;
+
+  // Raised by both plain collect buttons.
+  UiEvent<> Collect;
+
+  // time in seconds.
+  void Open(int time, int valueCount, bool ADView);
+  void Close();
+  void I_ADLoaded(const Payload& data) override;
+
+  bool waitingForAD() const { return _waitingForAD; }
+  // "1d 2h 3m" without the parts that are zero; seconds are dropped.
+  static std::string AwayTime(int seconds);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void OnGetAdPressed();
+  void RequestAd();
+
+  bool _waitingForAD = false;
+};
