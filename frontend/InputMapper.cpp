@@ -44,7 +44,8 @@ void InputMapper::HandleWindowEvent(const SDL_Event& event, WindowEvents& events
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: SetPaused(true, events); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_RESTORED: SetPaused(false, events); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN: SetPaused(false, events); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: events.resized = true; break;
     case SDL_WINDOWEVENT_CLOSE: events.quit = true; break;
     default: break;

@@ -138,6 +138,8 @@ TEST_F(InputMapperTest, FocusAndMinimisePauseOnceAndResumeOnce) {
   Feed(MouseButton(SDL_MOUSEBUTTONUP, 10, 50));
   input_.TakeSnapshot();
   EXPECT_EQ(input_.touchCount(), 0) << "the release of a cancelled press means nothing";
+  EXPECT_EQ(Feed(WindowEvent(SDL_WINDOWEVENT_HIDDEN)).pause, true);
+  EXPECT_EQ(Feed(WindowEvent(SDL_WINDOWEVENT_SHOWN)).pause, false) << "a hidden window comes back when shown";
 }
 
 TEST_F(InputMapperTest, ClosingTheWindowAsksToQuit) {
