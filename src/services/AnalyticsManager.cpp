@@ -195,7 +195,7 @@ void AnalyticsManager::I_AnalyticsResource(const Payload& data) {
   // Undefined has no flow at the service; counting it as a gain would skew the balance.
   if (message->FlowTypeValue == Flow::Undefined) return Absorb("a resource event names no flow");
   if (!client_) return;
-  const auto flow =
-      message->FlowTypeValue == Flow::Source ? AnalyticsClient::ResourceFlow::Source : AnalyticsClient::ResourceFlow::Sink;
+  using ServiceFlow = AnalyticsClient::ResourceFlow;
+  const ServiceFlow flow = message->FlowTypeValue == Flow::Source ? ServiceFlow::Source : ServiceFlow::Sink;
   client().ResourceEvent(flow, Currency, message->Amount, NameOf(message->ItemTypeValue), NameOf(message->ItemIdValue));
 }

@@ -1,6 +1,7 @@
 #include "services/NotificationManager.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
@@ -12,8 +13,8 @@ NotificationManager::NotificationManager() : WatchingAdvertisement(&ADManager::W
 // One frame after creation the channel exists and the reminders of the last visit are gone.
 void NotificationManager::Awake() {
   const engine::Platform* platform = scene().platform();
-  _notificationExecuter =
-      std::make_unique<AndroidNotificationSheduler>(platform ? platform->persistentDataPath() : std::filesystem::path());
+  std::filesystem::path dataFolder = platform ? platform->persistentDataPath() : std::filesystem::path();
+  _notificationExecuter = std::make_unique<AndroidNotificationSheduler>(std::move(dataFolder));
   StartRoutine(_notificationExecuter->Init([this] { _notificationExecuter->CloseAllLocalNotifications(); }));
 }
 

@@ -137,7 +137,8 @@ TEST_F(AnalyticsManagerTest, TheGamesResourceEventsReachTheServiceInMoney) {
 
 TEST_F(AnalyticsManagerTest, ANonPositiveAmountSendsNothingAndWritesTheErrorLine) {
   GEMP::Emit(EventType::Analytics::Resource, AnalyticsResource_Message(Flow::Source, Item::Reward, Id::Walkthrough, 0));
-  GEMP::Emit(EventType::Analytics::Resource, AnalyticsResource_Message(Flow::Sink, Item::Customize, Id::RandomSkin, -5));
+  GEMP::Emit(EventType::Analytics::Resource,
+             AnalyticsResource_Message(Flow::Sink, Item::Customize, Id::RandomSkin, -5));
 
   EXPECT_THAT(client.calls, IsEmpty());
   EXPECT_THAT(lines,
