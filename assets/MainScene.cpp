@@ -3,6 +3,7 @@
 #include "assets/AdTemplates.h"
 #include "assets/AudioManagerScene.h"
 #include "assets/SceneTemplates.h"
+#include "assets/ServiceTemplates.h"
 #include "core/LogSystem.h"
 #include "data/DataManager.h"
 #include "engine/render/Camera.h"
@@ -47,4 +48,5 @@ void BuildMainScene(engine::Scene& scene, std::unique_ptr<AdvertisingProvider> a
   AddCameraRig(scene);
   AddAudioManager(scene);
   AddAdManager(scene, std::move(advertising));
+  AddNotificationManager(scene);
 }

@@ -9,6 +9,7 @@
 #include "assets/LevelManagerTemplates.h"
 #include "assets/LocationTemplates.h"
 #include "assets/ProgressionTemplates.h"
+#include "assets/ServiceTemplates.h"
 #include "data/BaseDataObject.h"
 #include "engine/anim/Animation.h"
 #include "engine/math/Quaternion.h"
@@ -22,7 +23,7 @@ namespace {
 // Managers whose components have not landed yet: the names must resolve all the same.
 constexpr std::string_view kPlaceholderManagers[] = {
     "TutorialManager",        "LevelManagerForTutorial",    "CharacterManagerForTutorial",
-    "AnalyticsManager",       "LevelManagerForPreview",     "CharacterManagerForPreview",
+    "LevelManagerForPreview", "CharacterManagerForPreview",
 };
 
 void AddEmpty(engine::Resources& resources, const std::string& path, std::string name) {
@@ -36,6 +37,7 @@ void AddManagers(engine::Resources& resources) {
   AddLevelManagerTemplates(resources);
   AddCharacterManagerTemplates(resources);
   AddProgressionTemplates(resources);
+  AddServiceTemplates(resources);
   for (std::string_view name : kPlaceholderManagers) AddEmpty(resources, std::string(name), std::string(name));
 }
 
