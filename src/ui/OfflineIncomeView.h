@@ -34,6 +34,8 @@ class OfflineIncomeView : public engine::Component, public IADLoaded {
   void Open(int time, int valueCount, bool ADView);
   void Close();
   void I_ADLoaded(const Payload& data) override;
+  // Leaves the bus.
+  void Dispose() override;
 
   bool waitingForAD() const { return _waitingForAD; }
   // "1d 2h 3m" without the parts that are zero; seconds are dropped.

@@ -1,0 +1,84 @@
+#include "ui/OfflineIncomeView.h"
+
+#include <fmt/format.h>
+
+#include "core/GEMP.h"
+#include "core/UIExtensions.h"
+#include "core/messages/ADLoaded_Message.h"
+#include "core/messages/AD_Message.h"
+#include "core/messages/CollectOfflineIncome_Message.h"
+#include "data/DataManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "services/ADManager.h"
+#include "ui/ButtonValue.h"
+
+namespace {
+
+void Show(engine::GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void OfflineIncomeView::Awake() {
+  if (CollectButton) UIExtensions::AddOnClick(*CollectButton, [this] { Collect.Raise(); });
+  if (GetWithoutAdButton) UIExtensions::AddOnClick(*GetWithoutAdButton, [this] { Collect.Raise(); });
+  if (GetAdButton) {
+    GetAdButton->AddOnClick([this] { OnGetAdPressed(); });
+    GetAdButton->SetValue(fmt::format("x{0}", DataManager::BaseData().AD_OfflineIncomeRatio));
+  }
+  GEMP::AddAllInterfaceListeners(this);
+}
+
+void OfflineIncomeView::OnDestroy() { Dispose(); }
+
+void OfflineIncomeView::Dispose() { GEMP::RemoveAllInterfaceListeners(this); }
+
+std::string OfflineIncomeView::AwayTime(int seconds) {
+  const int days = seconds / 86400;
+  const int hours = seconds / 3600 % 24;
+  const int minutes = seconds / 60 % 60;
+  std::string away;
+  if (days != 0) away += fmt::format("{0}d ", days);
+  if (hours != 0) away += fmt::format("{0}h ", hours);
+  if (minutes != 0) away += fmt::format("{0}m", minutes);
+  return away;
+}
+
+void OfflineIncomeView::Open(int time, int valueCount, bool ADView) {
+  gameObject().SetActive(true);
+  if (CoinsCountText) CoinsCountText->text = fmt::format("+{0}", valueCount);
+  if (AwayText) AwayText->text = fmt::format("You were away for {0}", AwayTime(time));
+  if (CollectButton) Show(&CollectButton->gameObject(), !ADView);
+  if (GetAdButton) Show(&GetAdButton->gameObject(), ADView);
+  if (GetWithoutAdButton) Show(&GetWithoutAdButton->gameObject(), ADView);
+}
+
+void OfflineIncomeView::Close() { gameObject().SetActive(false); }
+
+void OfflineIncomeView::OnGetAdPressed() {
+  if (ADManager::IsRewardAdvAvailable()) {
+    RequestAd();
+    return;
+  }
+  _waitingForAD = true;
+  Show(Loader, true);
+  Show(WindowLocker, true);
+}
+
+void OfflineIncomeView::I_ADLoaded(const Payload& data) {
+  const auto* loaded = data.Record<ADLoaded_Message>();
+  if (!_waitingForAD || !loaded || loaded->ADType != ADType::Rewarded) return;
+  _waitingForAD = false;
+  RequestAd();
+}
+
+// A failed advertisement still pays the plain amount, so the popup never leaves empty-handed.
+void OfflineIncomeView::RequestAd() {
+  GEMPMessage outcome(EventType::Upgrade::CollectOfflineIncome, EventType::Upgrade::CollectOfflineIncome,
+                      CollectOfflineIncome_Message(DataManager::BaseData().AD_OfflineIncomeRatio),
+                      CollectOfflineIncome_Message(1));
+  GEMP::Emit(EventType::AD::Watch, AD_Message(outcome, ADType::Rewarded));
+}

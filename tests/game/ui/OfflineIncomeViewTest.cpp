@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "core/messages/ADLoaded_Message.h"
+#include "core/messages/AD_Message.h"
+#include "core/messages/CollectOfflineIncome_Message.h"
+#include "game/ui/MenuFixture.h"
+#include "ui/OfflineIncomeView.h"
+
+namespace {
+
+class OfflineIncomeViewTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    auto& root = Object("OfflineIncomePopup", canvas);
+    root.SetActive(false);
+    view = &root.AddComponent<OfflineIncomeView>();
+    view->AwayText = &MakeText("AwayText", root);
+    view->CoinsCountText = &MakeText("CoinsCountText", root);
+    view->CollectButton = &MakeButton("CollectButton", root);
+    view->GetAdButton = &MakeButtonValue("GetAdButton", root);
+    view->GetWithoutAdButton = &MakeButton("GetWithoutAdButton", root);
+    view->Loader = &Object("Loader", root);
+    view->WindowLocker = &Object("WindowLocker", root);
+    view->Loader->SetActive(false);
+    view->WindowLocker->SetActive(false);
+    view->Collect.Subscribe([this] { ++collects; });
+    root.SetActive(true);
+    root.SetActive(false);
+    emitted.clear();
+  }
+
+  const CollectOfflineIncome_Message* RatioOf(const Payload& payload) {
+    return payload.Record<CollectOfflineIncome_Message>();
+  }
+
+  OfflineIncomeView* view = nullptr;
+  int collects = 0;
+};
+
+struct AwayCase {
+  int seconds;
+  const char* text;
+  friend void PrintTo(const AwayCase& c, std::ostream* out) { *out << c.seconds << " s"; }
+};
+
+class AwayTimeTest : public ::testing::TestWithParam<AwayCase> {};
+
+TEST_P(AwayTimeTest, DaysHoursAndMinutesThatAreNotZero) {
+  EXPECT_EQ(OfflineIncomeView::AwayTime(GetParam().seconds), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Durations, AwayTimeTest,
+                         ::testing::Values(AwayCase{90061, "1d 1h 1m"}, AwayCase{59, ""}, AwayCase{3600, "1h "},
+                                           AwayCase{86400, "1d "}, AwayCase{86460, "1d 1m"},
+                                           AwayCase{2 * 86400 + 23 * 3600 + 59 * 60 + 59, "2d 23h 59m"}));
+
+TEST_F(OfflineIncomeViewTest, OpenTellsTimeAwayAndTheCrystalsWaiting) {
+  view->Open(90061, 420, true);
+  EXPECT_TRUE(view->gameObject().activeSelf());
+  EXPECT_EQ(view->AwayText->text, "You were away for 1d 1h 1m");
+  EXPECT_EQ(view->CoinsCountText->text, "+420");
+  EXPECT_EQ(view->GetAdButton->_value->text, "x3");
+
+  view->Open(59, 0, true);
+  EXPECT_EQ(view->AwayText->text, "You were away for ");
+}
+
+TEST_F(OfflineIncomeViewTest, TheAdvertisementVariantOffersBothCollectsAndThePlainOneOnlyOne) {
+  view->Open(600, 10, true);
+  EXPECT_FALSE(view->CollectButton->gameObject().activeSelf());
+  EXPECT_TRUE(view->GetAdButton->gameObject().activeSelf());
+  EXPECT_TRUE(view->GetWithoutAdButton->gameObject().activeSelf());
+  view->Open(600, 10, false);
+  EXPECT_TRUE(view->CollectButton->gameObject().activeSelf());
+  EXPECT_FALSE(view->GetAdButton->gameObject().activeSelf());
+  EXPECT_FALSE(view->GetWithoutAdButton->gameObject().activeSelf());
+  view->Close();
+  EXPECT_FALSE(view->gameObject().activeSelf());
+}
+
+TEST_F(OfflineIncomeViewTest, PlainCollectButtonsRaiseCollectAfterTheClick) {
+  view->Open(600, 10, false);
+  view->CollectButton->Click();
+  view->Open(600, 10, true);
+  view->GetWithoutAdButton->Click();
+  EXPECT_EQ(collects, 2);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Audio.PlayClick", "Audio.PlayClick"}));
+}
+
+TEST_F(OfflineIncomeViewTest, MultipliedCollectAsksForARewardedVideoThatPaysEitherWay) {
+  ads->rewardedReady = true;
+  view->Open(600, 10, true);
+  view->GetAdButton->button()->Click();
+  EXPECT_EQ(collects, 0);
+  const auto& request = Only<AD_Message>("AD.Watch");
+  EXPECT_EQ(request.ADType, ADType::Rewarded);
+  EXPECT_EQ(request.GEMPMess._eventComplete, EventValue(EventType::Upgrade::CollectOfflineIncome));
+  EXPECT_EQ(request.GEMPMess._eventFail, EventValue(EventType::Upgrade::CollectOfflineIncome));
+  ASSERT_NE(RatioOf(request.GEMPMess._messageComplete), nullptr);
+  EXPECT_EQ(RatioOf(request.GEMPMess._messageComplete)->Ratio, 3);
+  ASSERT_NE(RatioOf(request.GEMPMess._messageFail), nullptr);
+  EXPECT_EQ(RatioOf(request.GEMPMess._messageFail)->Ratio, 1);
+
+  GEMPMessage failed = request.GEMPMess;
+  emitted.clear();
+  failed.EmitFailEvent();
+  EXPECT_EQ(Only<CollectOfflineIncome_Message>("Upgrade.CollectOfflineIncome").Ratio, 1);
+  EXPECT_FALSE(view->Loader->activeSelf());
+}
+
+TEST_F(OfflineIncomeViewTest, WithoutAnAdvertisementItWaitsLockedUntilARewardedVideoLoads) {
+  view->Open(600, 10, true);
+  view->GetAdButton->button()->Click();
+  EXPECT_TRUE(view->waitingForAD());
+  EXPECT_TRUE(view->Loader->activeSelf());
+  EXPECT_TRUE(view->WindowLocker->activeSelf());
+  EXPECT_TRUE(Names("AD.Watch").empty());
+
+  GEMP::Emit(EventType::AD::ADLoaded, ADLoaded_Message(ADType::Interstitial));
+  EXPECT_TRUE(view->waitingForAD());
+  EXPECT_TRUE(Names("AD.Watch").empty());
+
+  GEMP::Emit(EventType::AD::ADLoaded, ADLoaded_Message(ADType::Rewarded));
+  EXPECT_FALSE(view->waitingForAD());
+  EXPECT_EQ(RatioOf(Only<AD_Message>("AD.Watch").GEMPMess._messageComplete)->Ratio, 3);
+  EXPECT_TRUE(view->Loader->activeSelf()) << "the spinner goes with the popup";
+
+  GEMP::Emit(EventType::AD::ADLoaded, ADLoaded_Message(ADType::Rewarded));
+  EXPECT_EQ(Names("AD.Watch").size(), 1u);
+}
+
+TEST_F(OfflineIncomeViewTest, ADestroyedPopupLeavesTheBus) {
+  view->GetAdButton->button()->gameObject().SetActive(true);
+  view->gameObject().SetActive(true);
+  view->GetAdButton->button()->Click();
+  scene.Destroy(&view->gameObject());
+  scene.Step(0);
+  GEMP::Emit(EventType::AD::ADLoaded, ADLoaded_Message(ADType::Rewarded));
+  EXPECT_TRUE(Names("AD.Watch").empty());
+}
+
+}  // namespace
