@@ -61,6 +61,7 @@ bool Input::Apply(const Event& event, std::vector<int>& changedFingers) {
 void Input::TakeSnapshot() {
   DropFinishedTouches();
   SettleTouches();
+  if (queue_.empty()) return;  // the usual frame: nothing to build, nothing to allocate
   std::vector<int> changedFingers;
   std::deque<Event> deferred;
   while (!queue_.empty()) {

@@ -12,4 +12,5 @@ class BotController {
   virtual void PrepareBotAndOccupyStartPosition(const Bot& bot, engine::Vector2Int position) = 0;
   virtual void SetCharacterId(int id) = 0;
   virtual void SetControllerEnabled(bool enabled) = 0;
+  virtual int ControlledCharacterId() const = 0;
 };

@@ -64,7 +64,7 @@ class CharacterManager : public engine::Component {
   virtual void ComplitingMove(int characterId, engine::Vector2Int newCellId);
   virtual void KillCharacter(int characterId);
   virtual void KillPlayer();
-  void KillBot(int characterId);
+  virtual void KillBot(int characterId);
   bool CharacterCanBeOnThatCell(const Character& character, engine::Vector2Int cellId) const;
   void ColorizeBot(Character& bot);
   void ColorizeAllBots();

@@ -211,6 +211,23 @@ void CharacterManagerForGame::KillCharacter(int characterId) {
   if (characterId != _defaultPlayerId && BotsMayStillCome()) CreateBot(Payload(true));
 }
 
+// A controller made in the frame its bot dies has not yet heard Character.Remove, and never will:
+// the manager that made it takes it away with the bot.
+void CharacterManagerForGame::KillBot(int characterId) {
+  CharacterManager::KillBot(characterId);
+  DestroyController(characterId);
+}
+
+void CharacterManagerForGame::DestroyController(int characterId) {
+  for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
+    engine::GameObject* child = gameObject().child(i);
+    const auto* controller = child->GetComponent<BotController>();
+    if (controller && !child->IsDestroyed() && controller->ControlledCharacterId() == characterId) {
+      scene().Destroy(child);
+    }
+  }
+}
+
 void CharacterManagerForGame::KillPlayer() {
   GEMP::Emit(EventType::Game::Pause);
   CharacterManager::KillPlayer();

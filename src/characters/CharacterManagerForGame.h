@@ -49,6 +49,7 @@ class CharacterManagerForGame : public CharacterManager,
   void ComplitingMove(int characterId, engine::Vector2Int newCellId) override;
   void KillCharacter(int characterId) override;
   void KillPlayer() override;
+  void KillBot(int characterId) override;
 
  protected:
   IEventBase& Listener() override { return *this; }
@@ -57,4 +58,5 @@ class CharacterManagerForGame : public CharacterManager,
   void TopUpBots(const Character& player);
   void CreateBotController(int id, engine::Vector2Int startCell, bool enableBotAI, const Bot& kind);
   bool BotsMayStillCome() const;
+  void DestroyController(int characterId);
 };

@@ -40,6 +40,7 @@ class BotInput : public engine::Component,
   Command GetMoveDirection();
 
   int characterId() const { return _charcterId; }
+  int ControlledCharacterId() const override { return _charcterId; }
   bool readyToJump() const { return _readyToJump; }
   bool isEnable() const { return _isEnable; }
   const Bot& botType() const { return _botType; }

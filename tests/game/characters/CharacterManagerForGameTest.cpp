@@ -2,12 +2,26 @@
 
 #include <set>
 
+#include "characters/BotController.h"
 #include "game/GameManager.h"
 #include "game/characters/CharacterSceneFixture.h"
 
 namespace {
 
 using Position = CharacterManager::Position;
+
+// Stands in for the bot controller: it only remembers what the manager told it.
+class FakeController : public engine::Component, public BotController {
+ public:
+  void PrepareBotAndOccupyStartPosition(const Bot&, engine::Vector2Int position) override { start = position; }
+  void SetCharacterId(int id) override { characterId = id; }
+  void SetControllerEnabled(bool enabled) override { enabledByManager = enabled; }
+  int ControlledCharacterId() const override { return characterId; }
+
+  engine::Vector2Int start;
+  int characterId = 0;
+  bool enabledByManager = false;
+};
 
 class CharacterManagerForGameTest : public CharacterSceneTest {
  protected:
@@ -102,6 +116,24 @@ TEST_F(CharacterManagerForGameTest, AKilledBotIsReplacedButOneAtTheFinishIsNot) 
   const int second = std::prev(CharacterManager::_characters.end())->first;
   manager->ComplitingMove(second, {41, 1});
   EXPECT_EQ(Bots(), 0);
+}
+
+TEST_F(CharacterManagerForGameTest, ABotsControllerIsSetUpAndGoesWithItsBotEvenInItsFirstFrame) {
+  scene.resources().AddTemplate("BotInput", engine::Template{"BotInput", [](engine::GameObject& root) {
+                                  root.AddComponent<FakeController>();
+                                }});
+  Checkerboard(60, 50);
+  GEMP::Emit(EventType::CharacterManager::CreatePlayer);
+  GEMP::Emit(EventType::CharacterManager::CreateBot, true);
+  ASSERT_EQ(Bots(), 1);
+  const int bot = std::prev(CharacterManager::_characters.end())->first;
+  auto* controller = managerObject->GetComponentInChildren<FakeController>();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(controller->characterId, bot);
+  EXPECT_TRUE(controller->enabledByManager);
+  EXPECT_EQ(controller->start, CharacterManager::Find(bot)->CurrentCellId);
+  manager->KillBot(bot);
+  EXPECT_TRUE(controller->gameObject().IsDestroyed());
 }
 
 TEST_F(CharacterManagerForGameTest, ReachingTheFinishWinsAndRemovesTheBots) {
