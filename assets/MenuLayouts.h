@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/math/Color.h"
+
 namespace engine {
 class GameObject;
 class Resources;
@@ -31,10 +33,12 @@ MainMenuView& BuildMainMenu(engine::GameObject& canvasRoot);
 // "Loader" and "WindowLocker".
 OfflineIncomeView& BuildOfflineIncomePopup(engine::GameObject& canvasRoot);
 
-// A rounded button named `name` with a centred label; sized sizeX x sizeY canvas units at the
-// parent's centre (move its RectTransform to place it).
+// A rounded button named `name` with a centred label (its `_value`), standing on a shadow holder
+// named name + "Shadow" sized sizeX x sizeY canvas units at the parent's centre: move the holder's
+// RectTransform to place it, hide the button's own object to hide it.
 ButtonValue& BuildButtonValue(engine::GameObject& parent, const std::string& name, const std::string& label,
-                              float sizeX = 360, float sizeY = 140);
+                              float sizeX = 360, float sizeY = 140, engine::Color face = {0.35f, 0.82f, 0.36f, 1},
+                              engine::Color shadow = {0.18f, 0.58f, 0.22f, 1});
 
 // "NextLocationSlider" panel for the win screen: title, icon, bar and the two counts.
 Assets::Scripts::UI::Components::NextLocationSlider& BuildNextLocationSlider(engine::GameObject& parent);
