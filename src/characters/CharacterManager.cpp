@@ -298,7 +298,10 @@ void CharacterManager::MoveCharacter(int characterId, engine::Vector2Int target)
   } else {
     tween = tweens.Jump(character->transform(), endPoint, kJumpArc, speed->second);
   }
-  tween.OnComplete([this, characterId, target] { ComplitingMove(characterId, target); });
+  // The target is the die's NextCellId; capturing only the id keeps the callback off the heap.
+  tween.OnComplete([this, characterId] {
+    if (const Character* mover = Find(characterId)) ComplitingMove(characterId, mover->NextCellId);
+  });
 }
 
 const Buff* CharacterManager::BuffRecord(int kind) {

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "core/PayloadObject.h"
+#include "core/RecordAllocator.h"
 #include "core/messages/Message.h"
 #include "engine/math/Vector2Int.h"
 
@@ -29,7 +30,9 @@ class Payload {
   Payload(PayloadObject* object) noexcept : value_(object) {}
   Payload(PayloadObject* first, PayloadObject* second) noexcept : value_(ObjectPair{first, second}) {}
   template <std::derived_from<Message> RecordType>
-  Payload(RecordType record) : record_(std::make_shared<const RecordType>(std::move(record))) {}
+  Payload(RecordType record)
+      : record_(std::allocate_shared<const RecordType>(record_allocation::RecordAllocator<RecordType>{},
+                                                       std::move(record))) {}
   // Any other pointer would quietly become a bool.
   Payload(const void*) = delete;
 
