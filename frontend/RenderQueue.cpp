@@ -49,16 +49,29 @@ void RenderQueue::Cull() {
   const Frustum frustum = Frustum::FromViewProjection(viewProjection_);
   auto outside = [&](const DrawItem& item) {
     const auto& [centre, radius] = BoundsOf(*item.mesh);
-    const Matrix4& m = item.model;
-    float largestScale = 0;
-    for (int column = 0; column < 3; ++column) {
-      const engine::Vector3 axis{m.at(0, column), m.at(1, column), m.at(2, column)};
-      largestScale = std::max(largestScale, axis.Length());
-    }
-    return !frustum.IntersectsSphere(m.TransformPoint(centre), radius * largestScale);
+    return !frustum.IntersectsSphere(item.model.TransformPoint(centre), radius * LargestScale(item.model));
   };
   std::erase_if(opaque_, outside);
   std::erase_if(transparent_, outside);
+}
+
+float RenderQueue::LargestScale(const Matrix4& m) {
+  float largest = 0;
+  for (int column = 0; column < 3; ++column) {
+    largest = std::max(largest, engine::Vector3{m.at(0, column), m.at(1, column), m.at(2, column)}.Length());
+  }
+  return largest;
+}
+
+// Every drawn item's mesh was measured while culling, so this only looks its bounds up.
+float RenderQueue::RadiusOf(const DrawItem& item) const {
+  const auto found = bounds_.find(item.mesh);
+  return found == bounds_.end() ? 0.0f : found->second.second * LargestScale(item.model);
+}
+
+engine::Vector3 RenderQueue::CentreOf(const DrawItem& item) const {
+  const auto found = bounds_.find(item.mesh);
+  return item.model.TransformPoint(found == bounds_.end() ? engine::Vector3{} : found->second.first);
 }
 
 const std::pair<engine::Vector3, float>& RenderQueue::BoundsOf(const engine::Mesh& mesh) {

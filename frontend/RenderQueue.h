@@ -48,6 +48,10 @@ class RenderQueue {
   std::span<const DrawItem> opaque() const { return opaque_; }
   std::span<const DrawItem> transparent() const { return transparent_; }
   std::span<const ParticleEmitter> particles() const { return particles_; }
+  // How far an item reaches from its centre, in world units (its mesh's bounding sphere).
+  float RadiusOf(const DrawItem& item) const;
+  // The centre of that sphere in the world.
+  engine::Vector3 CentreOf(const DrawItem& item) const;
 
   // The roots of labels hung in the world: an object with a RectTransform outside any canvas.
   struct LabelRoot {
@@ -67,6 +71,7 @@ class RenderQueue {
   void SortItems();
   // Each mesh's bounding sphere in its own space, found the first time it is drawn.
   const std::pair<engine::Vector3, float>& BoundsOf(const engine::Mesh& mesh);
+  static float LargestScale(const Matrix4& m);
 
   engine::Scene* scene_ = nullptr;
   const engine::Camera* camera_ = nullptr;

@@ -4,8 +4,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
+#include "frontend/Frustum.h"
 #include "frontend/ParticleBillboards.h"
 #include "frontend/SceneShaders.h"
+
+#include <cmath>
 
 namespace frontend {
 
@@ -13,6 +16,7 @@ namespace {
 
 constexpr GLuint kMainTextureUnit = 0;
 constexpr GLuint kAlphaTextureUnit = 1;
+constexpr GLuint kShadowMapUnit = 2;
 // An opaque material with a mask cuts holes; a transparent one only drops what is fully clear.
 constexpr float kOpaqueCutoff = 0.5f;
 constexpr float kTransparentCutoff = 1.0f / 255.0f;
@@ -21,22 +25,23 @@ constexpr long long kPruneEveryFrames = 300;
 }  // namespace
 
 SceneRenderer::SceneRenderer() : quadMesh_(ParticleBillboards::QuadMesh()) {
-  for (int bits = 0; bits < 4; ++bits) variants_[static_cast<std::size_t>(bits)] = MakeVariant(bits);
+  for (int bits = 0; bits < kVariantCount; ++bits) variants_[static_cast<std::size_t>(bits)] = MakeVariant(bits);
   glGenBuffers(1, &instanceBuffer_);
 }
 
 SceneRenderer::Variant SceneRenderer::MakeVariant(int bits) {
-  const bool textured = (bits & kTexturedBit) != 0;
-  const bool faceNormals = (bits & kFaceNormalsBit) != 0;
+  const SceneShaders::Options options{(bits & kTexturedBit) != 0, (bits & kFaceNormalsBit) != 0,
+                                      (bits & kShadowedBit) != 0};
   Variant variant;
-  variant.program = std::make_unique<GlProgram>(SceneShaders::VertexSource(textured, faceNormals),
-                                                SceneShaders::FragmentSource(textured, faceNormals));
+  variant.program =
+      std::make_unique<GlProgram>(SceneShaders::VertexSource(options), SceneShaders::FragmentSource(options));
   const GlProgram& p = *variant.program;
   variant.uniforms = {p.Uniform("uViewProjection"), p.Uniform("uColor"),          p.Uniform("uMainTexture"),
                       p.Uniform("uAlphaTexture"),   p.Uniform("uAlphaCutoff"),    p.Uniform("uLit"),
                       p.Uniform("uTowardLight"),    p.Uniform("uLightColor"),     p.Uniform("uAmbient"),
                       p.Uniform("uCameraPosition"), p.Uniform("uCameraForward"),  p.Uniform("uFog"),
-                      p.Uniform("uFogColor"),       p.Uniform("uFogRange")};
+                      p.Uniform("uFogColor"),       p.Uniform("uFogRange"),       p.Uniform("uLightViewProjection"),
+                      p.Uniform("uShadowDistance"), p.Uniform("uShadowMap")};
   return variant;
 }
 
@@ -54,9 +59,27 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  for (const Variant& variant : variants_) SetFrameUniforms(variant, scene.renderSettings(), queue_.viewProjection());
-  current_ = -1;
+  const engine::RenderSettings& settings = scene.renderSettings();
+  shadowsThisFrame_ = CastsShadows(settings);
+  Matrix4 lightViewProjection;
+  casters_.clear();
+  if (shadowsThisFrame_) {
+    lightViewProjection = ShadowMap::LightViewProjection(
+        queue_.cameraPosition(), queue_.cameraRotation() * engine::Vector3::Forward(), queue_.towardLight(),
+        settings.shadowDistance);
+    ChooseShadowCasters(lightViewProjection, settings.shadowDistance);
+    // Nothing in the light's box: no pass, and no surface pays for the lookups.
+    shadowsThisFrame_ = !casters_.empty();
+  }
   UploadInstances();
+  if (shadowsThisFrame_) {
+    const std::size_t firstCaster = instances_.size() - casters_.size();
+    DrawShadowCasters(lightViewProjection, firstCaster, width, height);
+  }
+  glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+  for (const Variant& variant : variants_) SetFrameUniforms(variant, settings, lightViewProjection);
+  current_ = -1;
 
   glDisable(GL_BLEND);
   DrawItems(queue_.opaque(), 0, false);
@@ -78,11 +101,48 @@ void SceneRenderer::RenderEmpty(int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+bool SceneRenderer::CastsShadows(const engine::RenderSettings& settings) const {
+  return queue_.hasLight() && settings.shadowDistance > 0 && std::isfinite(settings.shadowDistance) &&
+         !queue_.opaque().empty();
+}
+
+// What can throw a shadow into the light's box. Anything wider than the shadowed stretch is
+// ground (the lake bed, a backdrop): it takes shadows and has nothing under it to cast them on,
+// so the light's map is spared its pixels.
+void SceneRenderer::ChooseShadowCasters(const Matrix4& lightViewProjection, float shadowDistance) {
+  const Frustum lightBox = Frustum::FromViewProjection(lightViewProjection);
+  for (const DrawItem& item : queue_.opaque()) {
+    const float radius = queue_.RadiusOf(item);
+    if (radius > shadowDistance) continue;
+    if (lightBox.IntersectsSphere(queue_.CentreOf(item), radius)) casters_.push_back(item);
+  }
+}
+
+// The casters once more, depth only, as the light sees them.
+void SceneRenderer::DrawShadowCasters(const Matrix4& lightViewProjection, std::size_t firstInstance, int width,
+                                      int height) {
+  shadowMap_.Begin(lightViewProjection);
+  for (std::size_t begin = 0; begin < casters_.size();) {
+    std::size_t end = begin + 1;
+    while (end < casters_.size() && casters_[end].SharesBatchWith(casters_[begin])) ++end;
+    if (const GpuMesh* mesh = meshes_.Find(*casters_[begin].mesh)) {
+      mesh->Bind(instanceBuffer_, static_cast<GLintptr>((firstInstance + begin) * sizeof(Matrix4)));
+      mesh->DrawInstances(static_cast<GLsizei>(end - begin));
+      ++statistics_.shadowDrawCalls;
+    }
+    begin = end;
+  }
+  shadowMap_.End(width, height);
+}
+
 void SceneRenderer::SetFrameUniforms(const Variant& variant, const engine::RenderSettings& settings,
-                                     const Matrix4& viewProjection) {
+                                     const Matrix4& lightViewProjection) {
   const Uniforms& u = variant.uniforms;
   variant.program->Use();
-  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection.m.data());
+  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, queue_.viewProjection().m.data());
+  glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE, lightViewProjection.m.data());
+  glUniform1f(u.shadowDistance, settings.shadowDistance);
+  glUniform1i(u.shadowMap, kShadowMapUnit);
   glUniform1i(u.mainTexture, kMainTextureUnit);
   glUniform1i(u.alphaTexture, kAlphaTextureUnit);
   const engine::Vector3 toward = queue_.towardLight();
@@ -108,7 +168,8 @@ const SceneRenderer::Uniforms& SceneRenderer::Use(int bits) {
   return variant.uniforms;
 }
 
-// Every instance of the frame goes up in one buffer: opaque, transparent, then particles.
+// Every instance of the frame goes up in one buffer: opaque, transparent, particles, then the
+// shadow casters.
 void SceneRenderer::UploadInstances() {
   instances_.clear();
   for (const DrawItem& item : queue_.opaque()) instances_.push_back(item.model);
@@ -116,6 +177,7 @@ void SceneRenderer::UploadInstances() {
   for (const ParticleEmitter& emitter : queue_.particles()) {
     ParticleBillboards::Append(emitter, queue_.cameraRotation(), instances_);
   }
+  for (const DrawItem& item : casters_) instances_.push_back(item.model);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   const auto bytes = static_cast<GLsizeiptr>(instances_.size() * sizeof(Matrix4));
   if (instances_.size() > instanceCapacity_) {
@@ -164,7 +226,9 @@ void SceneRenderer::UseMaterial(const engine::Material& material, const GpuMesh&
   const auto mainTexture = material.GetTexture(engine::Material::kMainTexture);
   const auto alphaMask = material.GetTexture(engine::Material::kAlphaTexture);
   const bool textured = mainTexture || alphaMask;
-  const Uniforms& u = Use((textured ? kTexturedBit : 0) | (mesh.hasNormals() ? 0 : kFaceNormalsBit));
+  const bool shadowed = shadowsThisFrame_ && material.lit;
+  const Uniforms& u = Use((textured ? kTexturedBit : 0) | (mesh.hasNormals() ? 0 : kFaceNormalsBit) |
+                          (shadowed ? kShadowedBit : 0));
   glUniform4f(u.color, material.color.r, material.color.g, material.color.b, material.color.a);
   glUniform1i(u.lit, material.lit ? 1 : 0);
   const bool cutsHoles = transparent || alphaMask;

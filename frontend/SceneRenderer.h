@@ -11,6 +11,7 @@
 #include "frontend/Matrix4.h"
 #include "frontend/MeshCache.h"
 #include "frontend/RenderQueue.h"
+#include "frontend/ShadowMap.h"
 #include "frontend/TextureCache.h"
 
 namespace engine {
@@ -36,25 +37,34 @@ class SceneRenderer {
  private:
   struct Uniforms {
     GLint viewProjection, color, mainTexture, alphaTexture, alphaCutoff, lit, towardLight, lightColor, ambient,
-        cameraPosition, cameraForward, fog, fogColor, fogRange;
+        cameraPosition, cameraForward, fog, fogColor, fogRange, lightViewProjection, shadowDistance, shadowMap;
   };
-  // One shader variant: textured or not, lit by mesh normals or by face normals.
+  // One shader variant: textured or not, lit by mesh normals or by face normals, shadowed or not.
   struct Variant {
     std::unique_ptr<GlProgram> program;
     Uniforms uniforms{};
   };
   static constexpr int kTexturedBit = 1;
   static constexpr int kFaceNormalsBit = 2;
+  static constexpr int kShadowedBit = 4;
+  static constexpr int kVariantCount = 8;
 
   static Variant MakeVariant(int bits);
-  void SetFrameUniforms(const Variant& variant, const engine::RenderSettings& settings, const Matrix4& viewProjection);
+  void SetFrameUniforms(const Variant& variant, const engine::RenderSettings& settings,
+                        const Matrix4& lightViewProjection);
+  bool CastsShadows(const engine::RenderSettings& settings) const;
+  void ChooseShadowCasters(const Matrix4& lightViewProjection, float shadowDistance);
+  void DrawShadowCasters(const Matrix4& lightViewProjection, std::size_t firstInstance, int width, int height);
   const Uniforms& Use(int bits);
   void UploadInstances();
   void DrawItems(std::span<const DrawItem> items, std::size_t firstInstance, bool transparent);
   void DrawParticles(std::size_t firstInstance);
   void UseMaterial(const engine::Material& material, const GpuMesh& mesh, bool transparent);
 
-  std::array<Variant, 4> variants_;
+  std::array<Variant, kVariantCount> variants_;
+  bool shadowsThisFrame_ = false;
+  std::vector<DrawItem> casters_;
+  ShadowMap shadowMap_;
   int current_ = -1;
   MeshCache meshes_;
   TextureCache textures_;

@@ -70,9 +70,42 @@ TEST_F(SceneRendererTest, DrawsTheFieldOnTheWaterUnderTheSkyInTwoBatches) {
   EXPECT_TRUE(LooksLikeTable(At(0.5f, 0.5f)));
   EXPECT_TRUE(LooksLikeWater(At(0.5f, 0.97f)));
   EXPECT_TRUE(LooksLikeWater(At(0.02f, 0.5f)));
-  // Twelve tables of one mesh and material, and the water.
+  // Twelve tables of one mesh and material, and the water; both cast shadows too.
   EXPECT_EQ(renderer_->statistics().drawCalls, 2);
+  EXPECT_EQ(renderer_->statistics().shadowDrawCalls, 2);
   EXPECT_EQ(renderer_->statistics().instances, 13);
+}
+
+// A slab floating over the water, the sun behind the camera's back and high: its shadow falls
+// ahead of it on the water, within the shadow distance and not beyond.
+TEST_F(SceneRendererTest, TheLightCastsShadowsWithinTheShadowDistance) {
+  engine::Scene scene;
+  fixture::AddMeshes(scene);
+  engine::GameObject& camera = fixture::AddCamera(scene);
+  camera.transform().localPosition = {0, 10, 0};
+  camera.transform().localRotation = engine::Quaternion::Euler({90, 0, 0});  // straight down, +z up the picture
+  fixture::AddLight(scene).transform().localRotation = engine::Quaternion::Euler({45, 0, 0});
+  scene.renderSettings().fog = false;
+  fixture::AddRenderer(scene, "Water", "Meshes/Plane", std::make_shared<engine::Material>("water", fixture::kWater),
+                       {0, 0, 0}, {40, 1, 40});
+  fixture::AddRenderer(scene, "Slab", "Meshes/Box", std::make_shared<engine::Material>("slab", fixture::kTable),
+                       {0, 2, 0}, {2, 0.2f, 2});
+  // Ten metres down at 60 degrees: the picture's half height is 5.77 m of water.
+  const float shadowRow = 0.5f - 2.0f / 5.77f * 0.5f;
+  const float openRow = 0.5f + 3.0f / 5.77f * 0.5f;
+  scene.renderSettings().shadowDistance = 50;
+  Draw(scene);
+  const Pixel shaded = At(0.5f, shadowRow);
+  const Pixel open = At(0.5f, openRow);
+  EXPECT_LT(shaded.b + 20, open.b) << "the water under the slab's shadow is darker";
+  scene.renderSettings().shadowDistance = 5;  // nearer than the water below the camera
+  Draw(scene);
+  EXPECT_NEAR(At(0.5f, shadowRow).b, open.b, 3);
+  EXPECT_EQ(renderer_->statistics().shadowDrawCalls, 1) << "water wider than the shadowed stretch casts none";
+  scene.renderSettings().shadowDistance = 0;
+  Draw(scene);
+  EXPECT_NEAR(At(0.5f, shadowRow).b, open.b, 3);
+  EXPECT_EQ(renderer_->statistics().shadowDrawCalls, 0);
 }
 
 TEST_F(SceneRendererTest, FogTakesOverWithDistanceAndLeavesTheSkyAlone) {
