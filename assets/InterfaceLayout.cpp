@@ -1,0 +1,462 @@
+#include "assets/InterfaceLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "assets/MenuLayouts.h"
+#include "assets/MenuSprites.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/resources/Template.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiEventSystem.h"
+#include "ui/AnimationEventHandler.h"
+#include "ui/ButtonValue.h"
+#include "ui/MainMenuView.h"
+#include "ui/NextLocationSlider.h"
+#include "ui/OfflineIncomeView.h"
+#include "ui/UIAnimationEvent.h"
+#include "ui/UserInterfaceManager.h"
+#include "ui/WinViewAnimationFinisher.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+// A bright, friendly palette: white cards on the lake, warm buttons, navy ink.
+constexpr Color kInk{0.13f, 0.18f, 0.33f, 1};
+constexpr Color kCard{1, 1, 1, 0.96f};
+constexpr Color kOrange{1.0f, 0.60f, 0.16f, 1};
+constexpr Color kGreen{0.27f, 0.80f, 0.42f, 1};
+constexpr Color kBlue{0.25f, 0.56f, 0.97f, 1};
+constexpr Color kPink{0.98f, 0.36f, 0.55f, 1};
+constexpr Color kGold{1.0f, 0.84f, 0.25f, 1};
+constexpr Color kTrack{0.13f, 0.18f, 0.33f, 0.35f};
+constexpr Color kShade{0, 0, 0, 0.6f};
+constexpr Color kSoftWhite{1, 1, 1, 0.85f};
+
+constexpr float kTitleSeconds = 2.5f;
+constexpr float kWinSeconds = 1.4f;
+constexpr float kLoseSeconds = 0.8f;
+constexpr float kButtonsPopSeconds = 0.4f;
+constexpr float kRewardSeconds = 1.0f;
+constexpr float kBonusSeconds = 1.6f;
+constexpr int kConfettiKind = 1;
+
+// ---- widgets ----
+
+GameObject& Node(GameObject& parent, const std::string& name, Vector2 position, Vector2 size,
+                 Vector2 anchor = {0.5f, 0.5f}) {
+  GameObject& object = parent.scene().CreateObject(name, &parent);
+  auto& rect = object.AddComponent<engine::RectTransform>();
+  rect.anchorMin = anchor;
+  rect.anchorMax = anchor;
+  rect.anchoredPosition = position;
+  rect.sizeDelta = size;
+  return object;
+}
+
+template <class Widget>
+Widget& Anchored(Widget& widget, Vector2 anchor) {
+  auto* rect = widget.gameObject().template GetComponent<engine::RectTransform>();
+  rect->anchorMin = anchor;
+  rect->anchorMax = anchor;
+  return widget;
+}
+
+GameObject& Panel(GameObject& parent, const std::string& name, bool shown = true) {
+  GameObject& object = parent.scene().CreateObject(name, &parent);
+  object.AddComponent<engine::RectTransform>().Stretch();
+  object.SetActive(shown);
+  return object;
+}
+
+engine::Image& Picture(GameObject& object, std::string_view sprite, Color color, bool touchable = false) {
+  auto& image = object.AddComponent<engine::Image>();
+  image.color = color;
+  image.raycastTarget = touchable;
+  if (!sprite.empty()) {
+    image.SetSprite(sprite);
+    if (sprite == MenuSprites::kRoundedRect || sprite == MenuSprites::kPill) image.type = engine::Image::Type::Sliced;
+  }
+  return image;
+}
+
+engine::Text& Label(GameObject& parent, const std::string& name, const std::string& text, int fontSize, Color color,
+                    Vector2 position, Vector2 size, bool bold = false) {
+  auto& label = Node(parent, name, position, size).AddComponent<engine::Text>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.color = color;
+  label.bold = bold;
+  label.raycastTarget = false;
+  return label;
+}
+
+// Big white numbers over the lake need an outline to stay readable on any water colour.
+engine::Text& Headline(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
+                       Vector2 position, Vector2 size) {
+  engine::Text& label = Label(parent, name, text, fontSize, Color::White(), position, size, true);
+  label.outline = true;
+  label.outlineColor = kInk;
+  return label;
+}
+
+engine::Button& RoundButton(GameObject& parent, const std::string& name, const std::string& text, Color face,
+                            Vector2 position, Vector2 size, int fontSize = 60) {
+  GameObject& object = Node(parent, name, position, size);
+  Picture(object, MenuSprites::kPill, face, true);
+  Label(object, name + "Label", text, fontSize, Color::White(), {0, 0}, size, true);
+  return object.AddComponent<engine::Button>();
+}
+
+GameObject& Card(GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
+  GameObject& card = Node(parent, name, position, size);
+  Picture(card, MenuSprites::kRoundedRect, kCard, true);
+  return card;
+}
+
+// A crystal and a number beside it, in a pill.
+engine::Text& CrystalCounter(GameObject& parent, const std::string& name, const std::string& textName,
+                             Vector2 position, Vector2 anchor = {0.5f, 0.5f}) {
+  GameObject& pill = Node(parent, name, position, {300, 100}, anchor);
+  Picture(pill, MenuSprites::kPill, kTrack);
+  Picture(Node(pill, name + "Icon", {-100, 0}, {84, 84}), MenuSprites::kCrystal, Color::White());
+  engine::Text& count = Label(pill, textName, "0", 56, Color::White(), {30, 0}, {200, 90}, true);
+  count.alignment = engine::TextAnchor::MiddleLeft;
+  return count;
+}
+
+engine::Slider& Bar(GameObject& parent, const std::string& name, Vector2 position, Vector2 size, Color fill,
+                    float maxValue = 1) {
+  GameObject& track = Node(parent, name, position, size);
+  Picture(track, MenuSprites::kPill, kTrack);
+  GameObject& fillObject = Panel(track, name + "Fill");
+  Picture(fillObject, MenuSprites::kPill, fill);
+  auto& slider = track.AddComponent<engine::Slider>();
+  slider.interactable = false;
+  slider.fillRect = fillObject.GetComponent<engine::RectTransform>();
+  slider.SetMaxValue(maxValue);
+  slider.SetValueWithoutNotify(0);
+  slider.UpdateVisuals();
+  return slider;
+}
+
+// ---- motion ----
+
+void ScaleTo(GameObject* object, float scale) {
+  if (object) object->transform().localScale = {scale, scale, 1};
+}
+
+// 0 -> overshoot -> 1 over the span [from, from + length] of the clip.
+float Pop(float t, float from, float length) {
+  const float p = std::clamp((t - from) / length, 0.0f, 1.0f);
+  return engine::Evaluate(engine::Ease::OutBack, p);
+}
+
+float Pulse(float t, float length, float amount) {
+  return 1 + amount * std::sin(std::clamp(t / length, 0.0f, 1.0f) * 3.14159265f);
+}
+
+// ---- screens ----
+
+struct Screens {
+  UserInterfaceManager* ui = nullptr;
+  GameObject* canvas = nullptr;
+};
+
+void BuildBackground(Screens& s) {
+  engine::Image& dimmer = Picture(Panel(*s.canvas, "BackgroundImage"), "", Color{0.05f, 0.08f, 0.2f, 0});
+  s.ui->BackgroundImage = &dimmer;
+}
+
+void BuildBonusLevel(Screens& s, GameObject& hud) {
+  GameObject& holder = Node(hud, "BonusLevel", {0, -560}, {900, 160}, {0.5f, 1});
+  GameObject& banner = Node(holder, "BonusLevelTextObject", {0, 0}, {760, 140});
+  Picture(banner, MenuSprites::kPill, kPink);
+  Headline(banner, "BonusLevelText", "BONUS LEVEL!", 72, {0, 0}, {740, 130});
+  banner.SetActive(false);
+  auto& animation = holder.AddComponent<engine::Animation>();
+  GameObject* shown = &banner;
+  animation.AddClip({"BonusLevel", kBonusSeconds, false,
+                     [shown](GameObject&, float t) {
+                       shown->SetActive(true);
+                       ScaleTo(shown, Pop(t, 0, 0.5f) * Pulse(t - 0.5f, kBonusSeconds - 0.5f, 0.08f));
+                     },
+                     {}});
+  animation.defaultClip = "BonusLevel";
+  s.ui->BonusLevelAnimation = &animation;
+  s.ui->BonusLevelTextObject = &banner;
+}
+
+// Nothing on the heads-up display takes a touch: every tap belongs to the die.
+void BuildHud(Screens& s) {
+  GameObject& hud = Panel(*s.canvas, "InGameParentObject", false);
+  GameObject& top = Node(hud, "ProgressRow", {0, -170}, {900, 120}, {0.5f, 1});
+  s.ui->LevelProgress = &Bar(top, "LevelProgress", {0, 0}, {620, 44}, kGreen);
+  for (const auto& [side, x, color] : {std::tuple{"Current", -380.0f, kGreen}, std::tuple{"Next", 380.0f, kOrange}}) {
+    GameObject& badge = Node(top, std::string(side) + "LocationLevelBadge", {x, 0}, {120, 120});
+    Picture(badge, MenuSprites::kCircle, color);
+    engine::Text& number = Headline(badge, std::string(side) + "LocationLevelText", "1", 56, {0, 0}, {120, 120});
+    (std::string(side) == "Current" ? s.ui->CurrentLocationLevelText : s.ui->NextLocationLevelText) = &number;
+  }
+  s.ui->CurrentScoreText = &Anchored(Headline(hud, "CurrentScoreText", "0", 150, {0, -360}, {600, 200}), {0.5f, 1});
+  s.ui->CurrentCrystallText = &CrystalCounter(hud, "CrystalCounter", "CurrentCrystallText", {-190, -70}, {1, 1});
+  BuildBonusLevel(s, hud);
+  s.ui->InGameParentObject = &hud;
+}
+
+void AddTitleClip(Screens& s, GameObject& title, GameObject& logo, GameObject& die) {
+  auto& relay = title.AddComponent<UIAnimationEvent>();
+  auto& animation = title.AddComponent<engine::Animation>();
+  engine::Slider* bar = s.ui->LoadingBar;
+  GameObject* logoObject = &logo;
+  GameObject* dieObject = &die;
+  engine::AnimationClip clip{"Title", kTitleSeconds, false,
+                             [bar, logoObject, dieObject](GameObject&, float t) {
+                               ScaleTo(logoObject, Pop(t, 0, 0.6f));
+                               dieObject->transform().localPosition.y = 40 * std::abs(std::sin(t * 5.0f));
+                               bar->SetValueWithoutNotify(bar->maxValue() * std::min(1.0f, t / kTitleSeconds));
+                             },
+                             {{kTitleSeconds, [&relay] { relay.TitleScreenAnimationFinished(); }}}};
+  animation.AddClip(std::move(clip));
+  animation.defaultClip = "Title";
+  s.ui->TitleAnimation = &animation;
+}
+
+// The title leaves the middle free for the dice morphing on the lake behind it.
+void BuildTitle(Screens& s) {
+  GameObject& title = Panel(*s.canvas, "TitleParentObject");
+  GameObject& band = Node(title, "TitleBackground", {0, -330}, {1080, 660}, {0.5f, 1});
+  Picture(band, MenuSprites::kRoundedRect, Color{0.36f, 0.74f, 0.98f, 0.55f});
+  GameObject& logo = Node(title, "Logo", {0, -330}, {900, 300}, {0.5f, 1});
+  Headline(logo, "LogoText", "DICEHOP", 170, {0, 30}, {900, 220});
+  Label(logo, "LogoTagline", "hop the tables, beat the dice", 44, Color::White(), {0, -110}, {900, 70}, true);
+  GameObject& die = Node(title, "TitleDie", {0, 520}, {160, 160});
+  Picture(die, MenuSprites::kDiceIcon, Color::White());
+  s.ui->LoadingBar = &Anchored(
+      Bar(title, "LoadingBar", {0, 260}, {760, 56}, kGold, UserInterfaceManager::kLoadingComplete), {0.5f, 0});
+  Anchored(Label(title, "LoadingText", "Loading...", 44, kSoftWhite, {0, 340}, {600, 70}, true), {0.5f, 0});
+  engine::Text& version = Anchored(Label(title, "Version", "ver. ", 34, kSoftWhite, {-180, 50}, {320, 60}), {1, 0});
+  version.alignment = engine::TextAnchor::MiddleRight;
+  s.ui->Version = &version;
+  s.ui->TitleParentObject = &title;
+  AddTitleClip(s, title, logo, die);
+}
+
+void BuildGameInfo(Screens& s) {
+  GameObject& info = Panel(*s.canvas, "GameInfo");
+  Label(info, "HowToPlay", "Tap left or right to hop diagonally", 46, Color::White(), {0, -560}, {1000, 80}, true);
+  Anchored(Label(info, "UserId", "", 28, kSoftWhite, {250, 50}, {460, 50}), {0, 0});
+  s.ui->GameInfo = &info;
+}
+
+GameObject& SettingsToggle(GameObject& card, const std::string& name, const std::string& text, float y,
+                           engine::Button*& button, GameObject*& strikeThrough) {
+  button = &RoundButton(card, name, text, kBlue, {0, y}, {560, 150});
+  GameObject& line = Node(button->gameObject(), name == "EnableMusicButton" ? "MusicButtonDisableLine"
+                                                                             : "SoundeButtonDisableLine",
+                          {0, 0}, {600, 16});
+  Picture(line, MenuSprites::kPill, kPink);
+  strikeThrough = &line;
+  return button->gameObject();
+}
+
+void BuildSettings(Screens& s) {
+  GameObject& settings = Panel(*s.canvas, "SettingsParentObject", false);
+  GameObject& card = Card(settings, "SettingsCard", {0, 80}, {860, 940});
+  Label(card, "SettingsTitle", "Settings", 80, kInk, {0, 350}, {700, 110}, true);
+  SettingsToggle(card, "EnableMusicButton", "Music", 150, s.ui->EnableMusicButton, s.ui->MusicButtonDisableLine);
+  SettingsToggle(card, "EnableSoundButton", "Sound", -50, s.ui->EnableSoundButton, s.ui->SoundeButtonDisableLine);
+  RoundButton(card, "DisableAdvButton", "No ads", kGold, {0, -250}, {560, 130}, 52);
+  GameObject& close = Node(card, "SettingsCloseButton", {380, 420}, {130, 130});
+  Picture(close, MenuSprites::kCircle, kPink, true);
+  Headline(close, "SettingsCloseLabel", "X", 64, {0, 0}, {120, 120});
+  s.ui->SettingsCloseButton = &close.AddComponent<engine::Button>();
+  s.ui->SettingsParentObject = &settings;
+}
+
+void BuildWinScores(Screens& s, GameObject& win) {
+  GameObject& card = Card(win, "WinScoreCard", {0, 330}, {860, 560});
+  Label(card, "WinDescription", "Level complete!", 50, kInk, {0, 220}, {760, 70}, true);
+  Label(card, "WinCurrentScoreCaption", "Score", 40, kInk, {-200, 120}, {320, 60});
+  s.ui->WinCurrentScore = &Label(card, "WinCurrentScore", "0", 90, kBlue, {-200, 40}, {320, 110}, true);
+  Label(card, "WinTotalScoreCaption", "Total", 40, kInk, {200, 120}, {320, 60});
+  s.ui->WinTotalScore = &Label(card, "WinTotalScore", "0", 90, kOrange, {200, 40}, {320, 110}, true);
+  GameObject& crystals = Node(card, "WinCrystalls", {0, -90}, {500, 130});
+  Picture(Node(crystals, "WinCrystallsIcon", {-110, 0}, {110, 110}), MenuSprites::kCrystal, Color::White());
+  s.ui->WinCrystallsCollected = &Label(crystals, "WinCrystallsCollected", "0", 96, kInk, {70, 0}, {260, 120}, true);
+  auto& reward = crystals.AddComponent<engine::Animation>();
+  auto& rewardEvent = crystals.AddComponent<AnimationEventHandler>();
+  GameObject* pulsing = &crystals;
+  reward.AddClip({"WinReward", kRewardSeconds, false,
+                  [pulsing](GameObject&, float t) { ScaleTo(pulsing, Pulse(t, kRewardSeconds, 0.35f)); },
+                  {{kRewardSeconds * 0.6f, [&rewardEvent] { rewardEvent.EventTrigger(0); }}}});
+  reward.defaultClip = "WinReward";
+  s.ui->WinADRewardAnimation = &reward;
+  s.ui->WinADRewardAnimationEventHandler = &rewardEvent;
+  auto& next = BuildNextLocationSlider(card);
+  next.gameObject().GetComponent<engine::RectTransform>()->anchoredPosition = {0, -220};
+  s.ui->NextLocationSlider = &next;
+}
+
+void BuildWinDie(Screens& s, GameObject& win) {
+  GameObject& die = Node(win, "WinDiceObject", {0, 780}, {220, 220});
+  Picture(die, MenuSprites::kDiceIcon, Color::White());
+  auto& spin = die.AddComponent<engine::Animator>();
+  auto controller = std::make_shared<engine::AnimatorController>();
+  GameObject* dieObject = &die;
+  controller->defaultState = "Roll";
+  controller->states["Roll"] = {"Roll", 1.2f, true,
+                                [dieObject](GameObject&, float t) { ScaleTo(dieObject, Pulse(t, 1.2f, 0.12f)); }, {}};
+  controller->states["Rest"] = {"Rest", 0.1f, false, [dieObject](GameObject&, float) { ScaleTo(dieObject, 1); }, {}};
+  controller->transitions = {{WinViewAnimationFinisher::kForceFinish, 1, "Rest"},
+                             {WinViewAnimationFinisher::kForceFinish, 0, "Roll"}};
+  spin.controller = std::move(controller);
+  GameObject& dieText = Node(win, "WinDiceTextObject", {0, 640}, {300, 80});
+  Label(dieText, "KillPointCaption", "Level", 36, Color::White(), {-50, 0}, {160, 70}, true);
+  s.ui->KillPoint = &Headline(dieText, "KillPoint", "1", 60, {70, 0}, {120, 80});
+  auto& confetti = Node(win, "ConfettiParticles", {0, 900}, {1080, 400}).AddComponent<engine::ParticleSystem>();
+  confetti.kind = kConfettiKind;
+  confetti.playOnAwake = true;
+  confetti.duration = 2;
+  auto& finisher = win.AddComponent<WinViewAnimationFinisher>();
+  finisher.DiceRotateAnimator = &spin;
+  finisher.ConfettiParticles = &confetti.gameObject();
+  s.ui->WinViewAnimationFinisher = &finisher;
+  s.ui->WinDiceObject = &die;
+  s.ui->WinDiceTextObject = &dieText;
+}
+
+void BuildWinButtons(Screens& s, GameObject& win) {
+  GameObject& withAd = Panel(win, "WithADState", false);
+  ButtonValue& reward = BuildButtonValue(withAd, "WinGetADReward", "Get x3", 620, 170);
+  reward.gameObject().GetComponent<engine::RectTransform>()->anchoredPosition = {0, -420};
+  s.ui->WinGetADReward = &reward;
+  GameObject& skip = Node(withAd, "WinADTryAgain", {0, -620}, {500, 100});
+  Label(skip, "WinADTryAgainLabel", "No, thanks", 48, Color::White(), {0, 0}, {500, 100}, true);
+  Picture(skip, "", Color::Clear(), true);
+  s.ui->WinADTryAgain = &skip.AddComponent<engine::Button>();
+  GameObject& withoutAd = Panel(win, "WithoutADState", false);
+  s.ui->TapToPlayButton = &RoundButton(withoutAd, "TapToPlayButton", "Next level", kGreen, {0, -480}, {620, 170}, 64);
+  s.ui->WithADState = &withAd;
+  s.ui->WithoutADState = &withoutAd;
+}
+
+void BuildWin(Screens& s, GameObject& endLevel) {
+  GameObject& win = Panel(endLevel, "WinParent", false);
+  s.ui->WinTitle = &Headline(win, "WinTitle", "", 110, {0, 560}, {1000, 160});
+  BuildWinDie(s, win);
+  BuildWinScores(s, win);
+  s.ui->WinCrystallsCount = &CrystalCounter(win, "WinCrystallsCounter", "WinCrystallsCount", {-190, -70}, {1, 1});
+  BuildWinButtons(s, win);
+  s.ui->WinParent = &win;
+}
+
+void BuildLose(Screens& s, GameObject& endLevel) {
+  GameObject& lose = Panel(endLevel, "LoseParent", false);
+  s.ui->LoseTitle = &Headline(lose, "LoseTitle", "", 110, {0, 560}, {1000, 160});
+  GameObject& card = Card(lose, "LoseCard", {0, 200}, {860, 460});
+  s.ui->LoseDescription = &Label(card, "LoseDescription", "0% done!", 80, kInk, {0, 110}, {760, 110}, true);
+  Picture(Node(card, "LoseCrystallsIcon", {-110, -70}, {110, 110}), MenuSprites::kCrystal, Color::White());
+  s.ui->LoseCurrentScore = &Label(card, "LoseCurrentScore", "0", 96, kInk, {70, -70}, {260, 120}, true);
+  GameObject& withAd = Panel(lose, "WithAD", false);
+  s.ui->ContinueButton = &RoundButton(withAd, "ContinueButton", "Continue", kGreen, {0, -300}, {620, 170}, 64);
+  s.ui->TryAgainButton = &RoundButton(withAd, "TryAgainButton", "Try again", kOrange, {0, -500}, {480, 130}, 52);
+  GameObject& withoutAd = Panel(lose, "WithoutAD", false);
+  s.ui->TryAgainButtonWithoutADs =
+      &RoundButton(withoutAd, "TryAgainButtonWithoutADs", "Try again", kOrange, {0, -380}, {620, 170}, 64);
+  s.ui->WithAD = &withAd;
+  s.ui->WithoutAD = &withoutAd;
+  s.ui->LoseParent = &lose;
+}
+
+// The end-of-level states: 0 rests, 1 brings the lose card in, 2 the win card (its end runs the
+// win sequence's end), 3 pops the buttons.
+std::shared_ptr<engine::AnimatorController> EndLevelController(Screens& s, GameObject& endLevel) {
+  auto& relay = endLevel.AddComponent<UIAnimationEvent>();
+  auto& handler = endLevel.AddComponent<AnimationEventHandler>();
+  GameObject* win = s.ui->WinParent;
+  GameObject* lose = s.ui->LoseParent;
+  GameObject* winButtons[] = {s.ui->WithADState, s.ui->WithoutADState};
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->defaultState = "Idle";
+  controller->states["Idle"] = {"Idle", 0.1f, false, [win, lose](GameObject&, float) {
+                                  ScaleTo(win, 1);
+                                  ScaleTo(lose, 1);
+                                }, {}};
+  controller->states["Lose"] = {
+      "Lose", kLoseSeconds, false, [lose](GameObject&, float t) { ScaleTo(lose, Pop(t, 0, kLoseSeconds)); }, {}};
+  controller->states["Win"] = {"Win", kWinSeconds, false,
+                               [win](GameObject&, float t) { ScaleTo(win, Pop(t, 0, 0.6f)); },
+                               {{0.6f, [&relay] { relay.SendEvent(0); }},
+                                {kWinSeconds, [&handler] { handler.EventTrigger(UserInterfaceManager::kStateWin); }}}};
+  controller->states["WinFinished"] = {"WinFinished", kButtonsPopSeconds, false,
+                                       [winButtons](GameObject&, float t) {
+                                         for (GameObject* group : winButtons) ScaleTo(group, Pop(t, 0, kButtonsPopSeconds));
+                                       },
+                                       {}};
+  const char* states[] = {"Idle", "Lose", "Win", "WinFinished"};
+  for (int value = 0; value < 4; ++value) controller->transitions.push_back({UserInterfaceManager::kState, value, states[value]});
+  s.ui->AnimationEventHandler = &handler;
+  return controller;
+}
+
+void BuildEndLevel(Screens& s) {
+  GameObject& endLevel = Panel(*s.canvas, "EndLevel");
+  BuildWin(s, endLevel);
+  BuildLose(s, endLevel);
+  auto& animator = endLevel.AddComponent<engine::Animator>();
+  animator.controller = EndLevelController(s, endLevel);
+  s.ui->EndLevelAnimator = &animator;
+}
+
+void BuildAdBlocker(Screens& s) {
+  GameObject& blocker = Panel(*s.canvas, "ADBlocker", false);
+  Picture(blocker, "", kShade, true);
+  Label(blocker, "ADBlockerText", "Just a moment...", 60, Color::White(), {0, 0}, {900, 100}, true);
+  s.ui->ADBlocker = &blocker;
+}
+
+// Back to front: dimmer, heads-up display, title, menu, settings, end of level, popup, blocker.
+void BuildCanvas(GameObject& root) {
+  auto& canvas = root.AddComponent<engine::Canvas>();
+  canvas.referenceResolution = {1080, 1920};
+  canvas.matchWidthOrHeight = 0.5f;
+  root.AddComponent<engine::UiEventSystem>();
+  MenuSprites::Register(root.scene().resources());
+  Screens s{&root.AddComponent<UserInterfaceManager>(), &root};
+  s.ui->MainCanvas = &canvas;
+  BuildBackground(s);
+  BuildHud(s);
+  BuildTitle(s);
+  BuildGameInfo(s);
+  s.ui->MainMenuView = &BuildMainMenu(root);
+  BuildSettings(s);
+  BuildEndLevel(s);
+  s.ui->OfflineIncomeView = &BuildOfflineIncomePopup(root);
+  BuildAdBlocker(s);
+}
+
+}  // namespace
+
+UserInterfaceManager& AddInterface(engine::Scene& scene) {
+  GameObject* root = scene.Instantiate(engine::Template{"MainCanvas", &BuildCanvas});
+  return *root->GetComponent<UserInterfaceManager>();
+}

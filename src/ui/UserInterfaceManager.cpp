@@ -1,0 +1,530 @@
+#include "ui/UserInterfaceManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "characters/CharacterManager.h"
+#include "core/GEMP.h"
+#include "core/GEMPMessage.h"
+#include "core/UIExtensions.h"
+#include "core/messages/AD_Message.h"
+#include "core/messages/AnalyticsResource_Message.h"
+#include "core/messages/CollectOfflineIncome_Message.h"
+#include "core/messages/EventAnalytics_Message.h"
+#include "core/messages/EventFreeResourceAD_Message.h"
+#include "core/messages/IEventSelectNewLocation_Message.h"
+#include "core/messages/ShowHideADBlockScreen_Message.h"
+#include "data/DataManager.h"
+#include "data/ResourceManager.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Platform.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "level/LevelManager.h"
+#include "progression/AchievementManager.h"
+#include "services/ADManager.h"
+#include "services/AudioManager.h"
+#include "ui/AnimationEventHandler.h"
+#include "ui/ButtonValue.h"
+#include "ui/MainMenuView.h"
+#include "ui/NextLocationSlider.h"
+#include "ui/OfflineIncomeView.h"
+#include "ui/WinScreenNextLocation.h"
+#include "ui/WinViewAnimationFinisher.h"
+
+namespace {
+
+using Analytics = AnalyticsResource_Message;
+
+void Show(engine::GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void SetText(engine::Text* text, std::string value) {
+  if (text) text->text = std::move(value);
+}
+
+void OnClick(engine::Button* button, std::function<void()> action) {
+  if (button) UIExtensions::AddOnClick(*button, std::move(action));
+}
+
+int Balance() { return ResourceManager::HasResourceByType(ResourceType::MONEY, false); }
+int Collected() { return ResourceManager::HasResourceByType(ResourceType::MONEY, true); }
+
+// The same test as the tutorial manager's: saved stages remain to be played.
+bool IsTutorialNow() {
+  return DataManager::PlayerData().TutorialStage < static_cast<int>(DataManager::BaseData().TutorialStageData.size());
+}
+
+// A won or lost level always pays at least one crystal.
+void EnsureOneCrystal() {
+  if (Collected() == 0) ResourceManager::AddResourceByType(ResourceType::MONEY, 1, true);
+}
+
+int CurrentLocationProgress() {
+  const auto& player = DataManager::PlayerData();
+  const int index = player.CurrentLocationIndex;
+  if (index < 0 || index >= static_cast<int>(player.LocationProgress.size())) return 0;
+  return player.LocationProgress[static_cast<std::size_t>(index)].Progress;
+}
+
+void EmitWalkthroughReward(int amount) {
+  GEMP::Emit(EventType::Analytics::Resource,
+             Analytics(Analytics::FlowType::Source, Analytics::ItemType::Reward, Analytics::ItemId::Walkthrough, amount));
+}
+
+void RequestInterstitial(GEMPMessage outcome) {
+  GEMP::Emit(EventType::AD::Watch, AD_Message(std::move(outcome), ADType::Interstitial));
+}
+
+void RequestRewarded(GEMPMessage outcome) {
+  GEMP::Emit(EventType::AD::Watch, AD_Message(std::move(outcome), ADType::Rewarded));
+}
+
+}  // namespace
+
+float UserInterfaceManager::BackgroundAlpha(BackgroundPower power) {
+  switch (power) {
+    case BackgroundPower::Low:
+      return 0.3f;
+    case BackgroundPower::Medium:
+      return 0.5f;
+    case BackgroundPower::High:
+      return 0.7f;
+    case BackgroundPower::Disabled:
+      break;
+  }
+  return 0;
+}
+
+void UserInterfaceManager::SetBackgroundPower(BackgroundPower power) {
+  if (BackgroundImage) BackgroundImage->color.a = BackgroundAlpha(power);
+}
+
+// Registered at creation, so the screens hear the start-up events of the managers made later.
+void UserInterfaceManager::Awake() {
+  GEMP::AddAllInterfaceListeners(this);
+  registered_ = true;
+}
+
+void UserInterfaceManager::Start() {
+  _unlockedLocationId = -1;
+  _winTitleText = DataManager::BaseData().WinTitleText;
+  _loseTitleText = DataManager::BaseData().LoseTitleText;
+  WireButtons();
+  const engine::Platform* platform = scene().platform();
+  SetText(Version, fmt::format("ver. {0}", platform ? platform->version() : std::string_view(DICEHOP_VERSION)));
+  Show(TitleParentObject, true);
+  if (TitleAnimation) TitleAnimation->Play();
+  if (WinGetADReward) WinGetADReward->SetValue(fmt::format("Get x{0}", DataManager::BaseData().AD_WinRewardRatio));
+  ShowStrikeThroughLines();
+}
+
+void UserInterfaceManager::OnDestroy() { Dispose(); }
+
+void UserInterfaceManager::Dispose() {
+  if (!registered_) return;
+  registered_ = false;
+  GEMP::RemoveAllInterfaceListeners(this);
+}
+
+void UserInterfaceManager::WireButtons() {
+  if (MainMenuView) {
+    OnClick(MainMenuView->StartGameButton, [this] { StartGame(); });
+    OnClick(MainMenuView->SettingsButton, [this] { OpenSettings(); });
+    MainMenuView->WatchAD.Subscribe([this] {
+      GEMP::Emit(EventType::Analytics::Resource,
+                 Analytics(Analytics::FlowType::Source, Analytics::ItemType::MainScreen, Analytics::ItemId::AD,
+                           DataManager::BaseData().RewardForWatchingAD));
+      WatchAD();
+    });
+  }
+  OnClick(ContinueButton, [this] { ContinueOffer(); });
+  const auto failTryAgain = [this] {
+    GEMP::Emit(EventType::Analytics::LevelFailTryAgain);
+    TryAgain();
+  };
+  OnClick(TryAgainButton, failTryAgain);
+  OnClick(TryAgainButtonWithoutADs, failTryAgain);
+  OnClick(TapToPlayButton, [this] { TryAgain(); });
+  OnClick(WinADTryAgain, [this] { TryAgain(); });
+  if (WinGetADReward) WinGetADReward->AddOnClick([this] { WinBonusOffer(); });
+  OnClick(SettingsCloseButton, [this] { CloseSettings(); });
+  OnClick(EnableMusicButton, [this] { ToggleMusic(); });
+  OnClick(EnableSoundButton, [this] { ToggleSound(); });
+  if (AnimationEventHandler) AnimationEventHandler->AnimationEvent.Subscribe([this](int state) { EndLevelAnimationHandler(state); });
+  if (WinADRewardAnimationEventHandler) {
+    WinADRewardAnimationEventHandler->AnimationEvent.Subscribe([this](int value) { WinAnimationAnimHandle(value); });
+  }
+  if (OfflineIncomeView) OfflineIncomeView->Collect.Subscribe([this] { CollectOfflineIncome(); });
+}
+
+void UserInterfaceManager::ShowStrikeThroughLines() {
+  Show(MusicButtonDisableLine, !AudioManager::IsMusicEnabled());
+  Show(SoundeButtonDisableLine, !AudioManager::IsSoundsEnabled());
+}
+
+void UserInterfaceManager::ShowLevelNumbers(int current) {
+  SetText(CurrentLocationLevelText, fmt::format("{0}", current + 1));
+  SetText(NextLocationLevelText, fmt::format("{0}", current + 2));
+}
+
+void UserInterfaceManager::ResetHud() {
+  SetText(CurrentScoreText, currentScoreTemplate);
+  UpdateInGameCrystalls();
+  if (MainMenuView && MainMenuView->MenuTotalJumpScoreText) {
+    MainMenuView->MenuTotalJumpScoreText->text = fmt::format("{0}", AchievementManager::TotalJumpScore());
+  }
+  if (LevelProgress) LevelProgress->SetValue(0);
+}
+
+// ---- loading ----
+
+void UserInterfaceManager::LoadGame(const Payload&) {
+  GEMP::Emit(EventType::AD::HideBanner);
+  SetBackgroundPower(BackgroundPower::Disabled);
+  Show(LoseParent, false);
+  Show(WinParent, false);
+  if (WinViewAnimationFinisher) WinViewAnimationFinisher->ResetParams();
+  if (EndLevelAnimator) EndLevelAnimator->SetInteger(kState, kStateNone);
+  Show(GameInfo, true);
+  Show(TitleParentObject, true);
+  if (TitleAnimation) TitleAnimation->Play();
+  Show(InGameParentObject, false);
+  ResetHud();
+  ShowLevelNumbers(CurrentLocationProgress());
+}
+
+void UserInterfaceManager::LoadingProgress(const Payload& data) {
+  if (!data.Is<float>()) return;
+  StopAllRoutines();
+  StartRoutine(FillBarWithDelay(LoadingBar, data.As<float>()));
+}
+
+engine::Routine UserInterfaceManager::FillBarWithDelay(engine::Slider* slider, float value) {
+  float remaining = value - (slider ? slider->value() : 0);
+  const float step = remaining / kLoadingBarFrames;
+  // Counted as well, so that rounding cannot add a 26th step.
+  for (int frame = 0; remaining > 0 && frame < kLoadingBarFrames; ++frame) {
+    co_await engine::EndOfFrame{};
+    if (slider) slider->SetValue(slider->value() + step);
+    remaining -= step;
+  }
+  if (value == kLoadingComplete) GEMP::Emit(EventType::Game::LoadingFinish);
+}
+
+void UserInterfaceManager::LoadingFinish(const Payload&) {
+  SetBackgroundPower(BackgroundPower::Low);
+  Show(TitleParentObject, false);
+  if (IsTutorialNow()) {
+    StartGame();
+  } else if (MainMenuView) {
+    MainMenuView->Open();
+  }
+  if (_offlineIncomeData) {
+    const OfflineIncome_Message income = *std::exchange(_offlineIncomeData, std::nullopt);
+    if (OfflineIncomeView) {
+      OfflineIncomeView->Open(income.Time * DataManager::BaseData().IncomeIntervalOffline, income.Money, true);
+    }
+  }
+  Show(GameInfo, false);
+  GEMP::Emit(EventType::AD::ShowBanner);
+}
+
+// ---- play ----
+
+void UserInterfaceManager::StartGame() {
+  if (ADManager::ScreenBlocked) return;
+  const auto& player = DataManager::PlayerData();
+  EventAnalytics_Message start;
+  start.LocationName = player.CurrentLocation.Name;
+  std::erase(start.LocationName, ' ');
+  const int id = player.CurrentLocation.Id;
+  if (id >= 0 && id < static_cast<int>(player.LocationProgress.size())) {
+    start.LocationProgress = player.LocationProgress[static_cast<std::size_t>(id)].Progress;
+  }
+  GEMP::Emit(EventType::Analytics::LevelStart, start);
+  SetBackgroundPower(BackgroundPower::Disabled);
+  UpdateInGameCrystalls();
+  if (MainMenuView) MainMenuView->Close();
+  Show(GameInfo, false);
+  Show(InGameParentObject, true);
+  if (BonusLevelAnimation && player.CurrentLevelDataValue(DataManager::BaseData()).LevelType == LevelType::Bonus) {
+    BonusLevelAnimation->Play();
+  }
+  GEMP::Emit(EventType::InputManager::InputBlock, false);
+}
+
+void UserInterfaceManager::UpdateInGameCrystalls() {
+  SetText(CurrentCrystallText, fmt::format("{0}", Balance() + Collected()));
+}
+
+void UserInterfaceManager::AddJumpScore(const Payload&) {
+  SetText(CurrentScoreText, fmt::format("{0}", AchievementManager::CurrentJumpScore() + 1));
+  if (LevelProgress) LevelProgress->SetValue(CurrentLevelProgress());
+}
+
+float UserInterfaceManager::CurrentLevelProgress() const {
+  const auto& config = DataManager::BaseData();
+  const int stage = DataManager::PlayerData().TutorialStage;
+  const auto line = static_cast<float>(CharacterManager::PlayerPosition().x);
+  if (stage >= 0 && stage < static_cast<int>(config.TutorialStageData.size())) {
+    return line / static_cast<float>(config.TutorialStageData[static_cast<std::size_t>(stage)].Level.size());
+  }
+  const auto start = static_cast<float>(config.PlayerStartPosition);
+  return (line - start) / (static_cast<float>(LevelManager::FinishLine) - start);
+}
+
+void UserInterfaceManager::StartTutorialStage(const Payload&) {
+  ResetHud();
+  ShowLevelNumbers(DataManager::PlayerData().TutorialStage);
+}
+
+void UserInterfaceManager::ContinueGame(const Payload&) {
+  SetBackgroundPower(BackgroundPower::Disabled);
+  Show(LoseParent, false);
+  if (EndLevelAnimator) EndLevelAnimator->SetInteger(kState, kStateNone);
+  if (MainMenuView) MainMenuView->Close();
+  Show(InGameParentObject, true);
+  UpdateInGameCrystalls();
+  SetText(CurrentScoreText, currentScoreTemplate);
+}
+
+// ---- win ----
+
+void UserInterfaceManager::PlayerWinGame(const Payload&) {
+  StopAllRoutines();
+  StartRoutine(WinRoutine());
+}
+
+void UserInterfaceManager::TutorialWinView(const Payload& data) { PlayerWinGame(data); }
+
+engine::Routine UserInterfaceManager::WinRoutine() {
+  if (LevelProgress) LevelProgress->SetValue(1);
+  co_await engine::WaitForSeconds{kEndOfLevelDelay};
+  Show(BonusLevelTextObject, false);
+  Show(InGameParentObject, false);
+  SetBackgroundPower(BackgroundPower::Medium);
+  SetText(WinCurrentScore, fmt::format("{0}", AchievementManager::CurrentJumpScore()));
+  SetText(WinTotalScore, fmt::format("{0}", AchievementManager::TotalJumpScore()));
+  SetText(KillPoint, fmt::format("{0}", CharacterManager::PlayerLevel()));
+  SetText(WinTitle, RandomTitle(_winTitleText));
+  Show(WinParent, true);
+  CommitWinCrystals();
+  Show(WithADState, false);
+  Show(WithoutADState, false);
+  ShowNextLocationProgress();
+  if (EndLevelAnimator) EndLevelAnimator->SetInteger(kState, kStateWin);
+}
+
+void UserInterfaceManager::CommitWinCrystals() {
+  EnsureOneCrystal();
+  const int collected = Collected();
+  SetText(WinCrystallsCollected, fmt::format("{0}", collected));
+  EmitWalkthroughReward(collected);
+  ResourceManager::CompleteTransaction();
+  DataManager::SavePlayerData();
+  SetText(WinCrystallsCount, fmt::format("{0}", Balance()));
+}
+
+void UserInterfaceManager::ShowNextLocationProgress() {
+  if (!NextLocationSlider) return;
+  const WinScreenNextLocation next = WinScreenNextLocation::For(DataManager::BaseData(), DataManager::PlayerData());
+  NextLocationSlider->SetStartProgres(next.current, next.total,
+                                      scene().resources().FindSprite(next.target.IconSpritePath()), next.target.Name);
+}
+
+void UserInterfaceManager::EndLevelAnimationHandler(int) {
+  auto after = [this] {
+    GEMP::Emit(EventType::Achievement::JumpScoreCalculated);
+    const bool popupShown =
+        NextLocationSlider && NextLocationSlider->CompleteProgress() && ShowNextAchievementPopup([this] { FinishWin(); });
+    if (!popupShown) FinishWin();
+  };
+  if (NextLocationSlider) {
+    NextLocationSlider->ShowUpdateProgress(after);
+  } else {
+    after();
+  }
+}
+
+bool UserInterfaceManager::ShowNextAchievementPopup(const std::function<void()>&) { return false; }
+
+void UserInterfaceManager::FinishWin() {
+  const bool offerAd = ADManager::IsInterstitialAdvAvailable() && !IsTutorialNow();
+  Show(WithADState, offerAd);
+  Show(WithoutADState, !offerAd);
+  if (EndLevelAnimator) EndLevelAnimator->SetInteger(kState, kStateWinFinished);
+}
+
+void UserInterfaceManager::WinBonusOffer() { RequestRewarded(GEMPMessage(EventType::AD::WinReward, std::nullopt)); }
+
+void UserInterfaceManager::I_EventWinReward(const Payload&) {
+  if (WinADRewardAnimation) WinADRewardAnimation->Play();
+  Show(WithADState, false);
+}
+
+void UserInterfaceManager::WinAnimationAnimHandle(int) {
+  const int last = ResourceManager::HasPrevTransactionResourceByType(ResourceType::MONEY);
+  const int bonus = last * (DataManager::BaseData().AD_WinRewardRatio - 1);
+  ResourceManager::AddResourceByType(ResourceType::MONEY, bonus, false);
+  GEMP::Emit(EventType::Analytics::LevelCompleteCollect, false);
+  DataManager::SavePlayerData();
+  SetText(WinCrystallsCollected, fmt::format("{0}", bonus + last));
+  Show(WithoutADState, true);
+}
+
+// ---- lose ----
+
+void UserInterfaceManager::PlayerLoseGame(const Payload&) {
+  StopAllRoutines();
+  StartRoutine(LoseRoutine());
+}
+
+engine::Routine UserInterfaceManager::LoseRoutine() {
+  co_await engine::WaitForSeconds{kEndOfLevelDelay};
+  EnsureOneCrystal();
+  SetText(LoseCurrentScore, fmt::format("{0}", Collected()));
+  Show(BonusLevelTextObject, false);
+  Show(InGameParentObject, false);
+  SetBackgroundPower(BackgroundPower::Medium);
+  Show(WithAD, false);
+  Show(WithoutAD, false);
+  SetText(LoseTitle, RandomTitle(_loseTitleText));
+  const float progress = LevelProgress ? LevelProgress->value() : 0;
+  SetText(LoseDescription, fmt::format("{0}% done!", static_cast<int>(progress * 100)));
+  Show(LoseParent, true);
+  if (EndLevelAnimator) EndLevelAnimator->SetInteger(kState, kStateLose);
+  const bool offerAd = ADManager::IsInterstitialAdvAvailable();
+  Show(WithAD, offerAd);
+  Show(WithoutAD, !offerAd);
+}
+
+void UserInterfaceManager::ContinueOffer() {
+  GEMP::Emit(EventType::Analytics::LevelFailContinue);
+  RequestRewarded(GEMPMessage(EventType::Game::Continue, std::nullopt));
+}
+
+// ---- restart ----
+
+void UserInterfaceManager::TryAgain() {
+  if (IsTutorialNow()) {
+    GEMP::Emit(EventType::Tutorial::TutorialComplete);
+    return;
+  }
+  EmitWalkthroughReward(Collected());
+  GEMP::Emit(EventType::Analytics::LevelCompleteCollect, true);
+  ResourceManager::CompleteTransaction();
+  DataManager::SavePlayerData();
+  if (_restartLocation) {
+    const int location = *std::exchange(_restartLocation, std::nullopt);
+    RequestInterstitial(GEMPMessage(EventType::Achievement::SelectNewLocation, EventType::Achievement::SelectNewLocation,
+                                    IEventSelectNewLocation_Message(location, true),
+                                    IEventSelectNewLocation_Message(location, true)));
+    return;
+  }
+  RequestInterstitial(GEMPMessage(EventType::Game::TryAgain, EventType::Game::TryAgain));
+}
+
+void UserInterfaceManager::TryAgainGame(const Payload& data) {
+  if (LoadingBar) LoadingBar->SetValue(0);
+  LoadGame(data);
+}
+
+void UserInterfaceManager::TutorialComplete(const Payload& data) { TryAgainGame(data); }
+
+// ---- settings ----
+
+void UserInterfaceManager::OpenSettings() {
+  GEMP::Emit(EventType::Analytics::SettingsClick);
+  SetBackgroundPower(BackgroundPower::High);
+  if (MainMenuView) MainMenuView->Close();
+  Show(SettingsParentObject, true);
+}
+
+void UserInterfaceManager::CloseSettings() {
+  SetBackgroundPower(BackgroundPower::Low);
+  if (MainMenuView) MainMenuView->Open();
+  Show(SettingsParentObject, false);
+}
+
+// The audio manager flips the setting; what is on now is struck through after the press.
+void UserInterfaceManager::ToggleMusic() {
+  Show(MusicButtonDisableLine, AudioManager::IsMusicEnabled());
+  GEMP::Emit(EventType::Audio::ChangeMusicSettings);
+}
+
+void UserInterfaceManager::ToggleSound() {
+  Show(SoundeButtonDisableLine, AudioManager::IsSoundsEnabled());
+  GEMP::Emit(EventType::Audio::ChangeSoundSettings);
+}
+
+// ---- resources and advertisements ----
+
+void UserInterfaceManager::I_UpdateResource(const Payload&) {
+  if (MainMenuView) {
+    MainMenuView->UpdateCoinsCount();
+    MainMenuView->UpdateUpgradeTabs();
+  }
+  UpdateInGameCrystalls();
+  SetText(WinCrystallsCount, fmt::format("{0}", Balance()));
+}
+
+void UserInterfaceManager::I_UpgradeLevelUpSuccess(const Payload&) {
+  if (MainMenuView) MainMenuView->UpdateUpgradeTabs();
+}
+
+void UserInterfaceManager::I_ADLoaded(const Payload&) {
+  if (!MainMenuView) return;
+  MainMenuView->UpdateUpgradeTabs();
+  MainMenuView->UpdateAdButtonState();
+}
+
+void UserInterfaceManager::I_ShowHideADBlockScreen(const Payload& data) {
+  if (const auto* message = data.Record<ShowHideADBlockScreen_Message>()) Show(ADBlocker, message->IsActive);
+}
+
+void UserInterfaceManager::WatchAD() {
+  RequestRewarded(GEMPMessage(EventType::AD::EventFreeResourceAD, std::nullopt,
+                              EventFreeResourceAD_Message(DataManager::BaseData().ResourceForWatchingAD())));
+}
+
+void UserInterfaceManager::I_EventFreeResourceAD(const Payload& data) {
+  const auto* message = data.Record<EventFreeResourceAD_Message>();
+  if (!message) return;
+  ResourceManager::AddResourceByType(message->Resource, false);
+  DataManager::SavePlayerData();
+}
+
+// ---- offline income ----
+
+void UserInterfaceManager::I_OfflineIncome(const Payload& data) {
+  const auto* message = data.Record<OfflineIncome_Message>();
+  if (message && !IsTutorialNow()) _offlineIncomeData = *message;
+}
+
+void UserInterfaceManager::CollectOfflineIncome() {
+  GEMP::Emit(EventType::Upgrade::CollectOfflineIncome, CollectOfflineIncome_Message(1));
+}
+
+void UserInterfaceManager::I_CollectOfflineIncome(const Payload&) { StartRoutine(CloseOfflineIncomeNextFrame()); }
+
+engine::Routine UserInterfaceManager::CloseOfflineIncomeNextFrame() {
+  co_await engine::NextFrame{};
+  if (OfflineIncomeView) OfflineIncomeView->Close();
+}
+
+std::string UserInterfaceManager::RandomTitle(const std::vector<std::string>& titles) const {
+  if (titles.empty()) return {};
+  return titles[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(titles.size())))];
+}

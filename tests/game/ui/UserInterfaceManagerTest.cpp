@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/BaseDataObject.h"
+#include "data/PlayerPrefsDataObject.h"
+#include "ui/UserInterfaceManager.h"
+#include "ui/WinScreenNextLocation.h"
+
+TEST(BackgroundPowerTest, EachPowerHasItsAlphaAndAnyOtherValueNone) {
+  using Power = UserInterfaceManager::BackgroundPower;
+  EXPECT_FLOAT_EQ(UserInterfaceManager::BackgroundAlpha(Power::Disabled), 0);
+  EXPECT_FLOAT_EQ(UserInterfaceManager::BackgroundAlpha(Power::Low), 0.3f);
+  EXPECT_FLOAT_EQ(UserInterfaceManager::BackgroundAlpha(Power::Medium), 0.5f);
+  EXPECT_FLOAT_EQ(UserInterfaceManager::BackgroundAlpha(Power::High), 0.7f);
+  EXPECT_FLOAT_EQ(UserInterfaceManager::BackgroundAlpha(static_cast<Power>(7)), 0);
+}
+
+TEST(WinScreenNextLocationTest, TargetsTheNearestLocationAheadOrTheFurthestBehind) {
+  BaseDataObject config;
+  auto location = [](int id, int requiredLevel) {
+    Location l;
+    l.Id = id;
+    l.Name = "L" + std::to_string(id);
+    l.Requirement = {{LocationType::Base, requiredLevel}};
+    return l;
+  };
+  Location base;
+  base.Id = 0;
+  base.Name = "Base";
+  config.Locations = {base, location(1, 20), location(2, 5)};
+  PlayerPrefsDataObject player;
+  player.CurrentLocation = base;
+  player.CurrentLocationIndex = 0;
+  player.LocationProgress = {{0, 3, 0}, {1, 0, 0}, {2, 0, 0}};
+
+  struct Case {
+    int progress;
+    std::string target;
+    int current;
+    int total;
+  };
+  for (const Case& c : {Case{3, "L2", 4, 5}, Case{5, "L2", 6, 5}, Case{6, "L1", 7, 20}, Case{30, "L2", 6, 5}}) {
+    player.LocationProgress[0].Progress = c.progress;
+    const WinScreenNextLocation next = WinScreenNextLocation::For(config, player);
+    EXPECT_EQ(next.target.Name, c.target) << c.progress;
+    EXPECT_EQ(next.current, c.current) << c.progress;
+    EXPECT_EQ(next.total, c.total) << c.progress;
+  }
+
+  player.CurrentLocationIndex = 2;
+  player.CurrentLocation = config.Locations[2];
+  const WinScreenNextLocation stay = WinScreenNextLocation::For(config, player);
+  EXPECT_EQ(stay.target.Name, "L2");  // nothing opens from here: the bar counts towards where the player is
+  EXPECT_EQ(stay.total, 5);
+}
