@@ -167,7 +167,7 @@ void BuildLabel(GameObject& root, Character& character, const CharacterParts& pa
   GameObject& text = AddChild(canvas, "LevelText");
   AddRect(text, kLabelCentre, {kCircle, kCircle});
   character.LevelText = &text.AddComponent<engine::Text>();
-  character.LevelText->text = "1";
+  character.LevelText->text.assign(1, '1');  // assigning the literal trips a false -Wrestrict in GCC 12
   character.LevelText->fontSize = 62;
   character.LevelText->bold = true;
   character.LevelText->outline = true;

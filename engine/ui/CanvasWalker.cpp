@@ -93,7 +93,14 @@ void CanvasWalker::CollectCanvases(const GameObject& object, std::vector<Canvas*
 void CanvasWalker::RootCanvases(const Scene& scene, std::vector<Canvas*>& out) {
   out.clear();
   for (std::size_t i = 0; i < scene.rootCount(); ++i) CollectCanvases(*scene.root(i), out);
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  // Insertion sort: stable like the scene order it keeps for ties, and free of the buffer a
+  // stable sort allocates every frame. There are only a few canvases.
+  for (std::size_t i = 1; i < out.size(); ++i) {
+    Canvas* canvas = out[i];
+    std::size_t j = i;
+    for (; j > 0 && out[j - 1]->sortOrder > canvas->sortOrder; --j) out[j] = out[j - 1];
+    out[j] = canvas;
+  }
 }
 
 }  // namespace engine
