@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "services/LocalAdvertisingProvider.h"
+
 namespace {
 
 const std::map<std::string, int, std::less<>>& LogLevelNames() {
@@ -48,6 +50,13 @@ class OptionReader {
   std::size_t next_;
 };
 
+std::string ParseAdsMode(const std::string& text) {
+  if (!LocalAdvertisingProvider::ParseMode(text)) {
+    throw UsageError("--ads expects ready, none or slow, got \"" + text + "\"");
+  }
+  return text;
+}
+
 using Setters = std::map<std::string, std::function<void(const std::string&)>, std::less<>>;
 
 // The options the window shares with the headless runner.
@@ -60,6 +69,7 @@ Setters GameSetters(HeadlessOptions& options) {
       {"--data-dir", [&](const std::string& v) { options.dataDir = v; }},
       {"--config", [&](const std::string& v) { options.configPath = v; }},
       {"--log-level", [&](const std::string& v) { options.logLevel = ParseLogLevel(v); }},
+      {"--ads", [&](const std::string& v) { options.ads = ParseAdsMode(v); }},
   };
 }
 
@@ -87,6 +97,7 @@ void ParseSize(const std::string& text, PlayOptions& options) {
 
 PlayOptions ParsePlay(OptionReader& reader) {
   PlayOptions options;
+  options.game.ads = "slow";  // in the window advertisements load after a while, as on a phone
   Setters setters = GameSetters(options.game);
   setters.emplace("--size", [&](const std::string& v) { ParseSize(v, options); });
   setters.emplace("--screenshot", [&](const std::string& v) { options.screenshotPath = v; });
@@ -232,6 +243,7 @@ play options:
   --screenshot FILE    write the last frame as a PNG and exit (default --frames 60); the game
                        then steps a fixed 1/30 s a frame, so a seed gives the same picture
   --bench-frames N     time N empty frames and N game frames and print both medians
+  --ads MODE           advertisements: ready, none or slow (default slow)
   --trace, --state, --seed, --data-dir, --config, --log-level
                        as for headless
 
@@ -251,6 +263,8 @@ headless options:
   --data-dir DIR       folder of saved data (default: the per-user data folder)
   --config FILE        configuration document to use instead of the built-in one
   --log-level L        none, events, unimportant, important or veryImportant
+  --ads MODE           advertisements load at once (ready), never (none, default) or
+                       after a few seconds (slow)
 
 script commands (one a line, # starts a comment):
   frames N | wait SECONDS | tap left | tap right | tap X Y | press NAME

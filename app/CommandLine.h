@@ -23,6 +23,7 @@ struct HeadlessOptions {
   std::string dataDir;
   std::string configPath;
   std::optional<int> logLevel;  // a LogImportance value
+  std::string ads = "none";      // the local advertising provider: ready, none or slow
 };
 
 // `dicehop [play]`: the game in a window. The shared options (script, trace, state, seed, data

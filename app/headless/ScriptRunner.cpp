@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DragHandler.h"
+#include "services/LocalAdvertisingProvider.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void ScriptRunner::SetUp(int screenWidth, int screenHeight) {
                      {"payload", payload.ToJson()}});
     });
   }
-  BuildMainScene(*scene_);
+  BuildMainScene(*scene_, LocalAdvertisingProvider::Create(options_.ads));
 }
 
 bool ScriptRunner::RunScriptOption() {

@@ -6,6 +6,9 @@
 #include "data/ResourceManager.h"
 #include "game/GameManager.h"
 #include "level/LevelManager.h"
+#include "services/ADManager.h"
+#include "ui/InterfaceState.h"
+#include "ui/UserInterfaceManager.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -66,9 +69,28 @@ void Progress(nlohmann::json& state, engine::Scene&) {
   state["achievements"] = {{"levels", player.AchievementLevel}, {"scores", player.AchievementScore}};
 }
 
+const UserInterfaceManager* FindInterface(engine::Scene& scene) {
+  for (std::size_t i = 0; i < scene.rootCount(); ++i) {
+    if (const auto* manager = scene.root(i)->GetComponentInChildren<UserInterfaceManager>(true)) return manager;
+  }
+  return nullptr;
+}
+
+// What the screens show, by object name; null in a scene without the interface.
+void Screens(nlohmann::json& state, engine::Scene& scene) {
+  const UserInterfaceManager* manager = FindInterface(scene);
+  state["screens"] = manager ? InterfaceState::Screens(*manager) : nlohmann::json();
+  state["texts"] = manager ? InterfaceState::Texts(*manager) : nlohmann::json();
+}
+
+void Ads(nlohmann::json& state, engine::Scene&) {
+  state["ads"] = {{"WatchingNow", ADManager::WatchingNow()}, {"ScreenBlocked", ADManager::ScreenBlocked}};
+}
+
 }  // namespace
 
 const std::vector<StateSection>& StateSections() {
-  static const std::vector<StateSection> sections{FrameAndTime, Money, Game, Level, Characters, Progress};
+  static const std::vector<StateSection> sections{FrameAndTime, Money,   Game, Level, Characters,
+                                                  Progress,     Screens, Ads};
   return sections;
 }

@@ -141,3 +141,12 @@ TEST(CommandLine, APngLevelNeedsAnOutputFileAndOnlyItDoes) {
   EXPECT_THROW(CommandLine::Parse({"level", "--format", "png"}), UsageError);
   EXPECT_THROW(CommandLine::Parse({"level", "--out", "map.png"}), UsageError);
 }
+
+// Headless runs see no advertisement unless asked; the window loads them after a while.
+TEST(CommandLine, ChoosesTheAdvertisingModeWithAPerCommandDefault) {
+  EXPECT_EQ(CommandLine::Parse({"headless"}).headless.ads, "none");
+  EXPECT_EQ(CommandLine::Parse({"play"}).play.game.ads, "slow");
+  EXPECT_EQ(CommandLine::Parse({"headless", "--ads", "ready"}).headless.ads, "ready");
+  EXPECT_EQ(CommandLine::Parse({"play", "--ads", "none"}).play.game.ads, "none");
+  EXPECT_THROW(CommandLine::Parse({"headless", "--ads", "always"}), UsageError);
+}
