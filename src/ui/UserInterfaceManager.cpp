@@ -205,10 +205,12 @@ void UserInterfaceManager::LoadGame(const Payload&) {
   ShowLevelNumbers(CurrentLocationProgress());
 }
 
+// Scripts may write the target as a whole number.
 void UserInterfaceManager::LoadingProgress(const Payload& data) {
-  if (!data.Is<float>()) return;
+  if (!data.Is<float>() && !data.Is<int>()) return;
+  const float target = data.Is<float>() ? data.As<float>() : static_cast<float>(data.As<int>());
   StopAllRoutines();
-  StartRoutine(FillBarWithDelay(LoadingBar, data.As<float>()));
+  StartRoutine(FillBarWithDelay(LoadingBar, target));
 }
 
 engine::Routine UserInterfaceManager::FillBarWithDelay(engine::Slider* slider, float value) {

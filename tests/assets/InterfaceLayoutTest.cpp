@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "assets/InterfaceLayout.h"
+#include "characters/Character.h"
+#include "characters/CharacterManager.h"
+#include "level/LevelManager.h"
 #include "core/messages/AD_Message.h"
 #include "core/messages/AnalyticsResource_Message.h"
 #include "core/messages/CollectOfflineIncome_Message.h"
@@ -326,6 +330,28 @@ TEST_F(InterfaceTest, ARestartAfterPickingALocationSelectsItOnce) {
   emitted.clear();
   ui->TryAgainButtonWithoutADs->Click();
   EXPECT_EQ(Only<AD_Message>("AD.Watch").GEMPMess._eventComplete, EventValue(EventType::Game::TryAgain));
+}
+
+TEST_F(InterfaceTest, EveryJumpCountsTheScoreAndTheDistanceToTheFinish) {
+  engine::GameObject& holder = scene.CreateObject("Asleep");
+  holder.SetActive(false);  // a bare die, without the character's own start-up
+  auto& die = scene.CreateObject("Player", &holder).AddComponent<Character>();
+  CharacterManager::_characters[CharacterManager::_defaultPlayerId] = &die;
+  const int start = DataManager::BaseData().PlayerStartPosition;
+  LevelManager::FinishLine = start + 20;
+  die.CurrentCellId = {start + 10, 0};
+  Play();
+  GEMP::Emit(EventType::Achievement::AddJumpScore);
+  EXPECT_EQ(TextOf("CurrentScoreText"), "1");
+  EXPECT_FLOAT_EQ(ui->LevelProgress->value(), 0.5f);
+
+  player().TutorialStage = 0;  // a tutorial stage measures from its first line to its last
+  const auto lines = static_cast<float>(DataManager::BaseData().TutorialStageData[0].Level.size());
+  die.CurrentCellId = {4, 0};
+  GEMP::Emit(EventType::Achievement::AddJumpScore);
+  EXPECT_FLOAT_EQ(ui->LevelProgress->value(), std::min(1.0f, 4 / lines));
+  CharacterManager::_characters.clear();
+  LevelManager::FinishLine = 0;
 }
 
 TEST_F(InterfaceTest, StartIsIgnoredWhileAnAdvertisementBlocksTheScreen) {
