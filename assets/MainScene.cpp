@@ -2,6 +2,7 @@
 
 #include "assets/AdTemplates.h"
 #include "assets/AudioManagerScene.h"
+#include "assets/InterfaceLayout.h"
 #include "assets/SceneTemplates.h"
 #include "assets/ServiceTemplates.h"
 #include "core/LogSystem.h"
@@ -45,6 +46,7 @@ void BuildMainScene(engine::Scene& scene, std::unique_ptr<AdvertisingProvider> a
   RegisterSceneTemplates(scene.resources(), DataManager::BaseData());
   AddFactory(scene);
   AddGameManager(scene);
+  AddInterface(scene);
   AddCameraRig(scene);
   AddAudioManager(scene);
   AddAdManager(scene, std::move(advertising));

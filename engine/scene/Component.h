@@ -32,6 +32,8 @@ class Component {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  // Start has run; a component that registers somewhere at its start has nothing to undo before.
+  bool hasStarted() const { return started_; }
 
   // Timed routines owned by this component; they end when it is destroyed or its object
   // is deactivated.

@@ -169,7 +169,7 @@ void CharacterManager::LoadModelsAndColors() {
 }
 
 void CharacterManager::OnDestroy() {
-  Dispose();
+  if (hasStarted()) Dispose();
   // The pool's models are this manager's children and go with it.
   if (_poolOwner == this) {
     DicesPool.reset();

@@ -10,7 +10,9 @@
 // so it starts first.
 void FabricManger::Start() { GEMP::AddAllInterfaceListeners(this); }
 
-void FabricManger::OnDestroy() { Dispose(); }
+void FabricManger::OnDestroy() {
+  if (hasStarted()) Dispose();
+}
 
 void FabricManger::Dispose() { GEMP::RemoveAllInterfaceListeners(this); }
 

@@ -64,7 +64,7 @@ void GameManager::Start() {
 
 void GameManager::OnDestroy() {
   DestroyLoader();
-  GEMP::RemoveAllInterfaceListeners(this);
+  if (hasStarted()) GEMP::RemoveAllInterfaceListeners(this);
 }
 
 void GameManager::OnApplicationPause(bool paused) {

@@ -21,7 +21,13 @@ void BotInput::Start() {
   _readyToJump = true;
 }
 
-void BotInput::OnDestroy() { Dispose(); }
+void BotInput::OnDestroy() {
+  if (hasStarted()) {
+    Dispose();
+  } else {
+    StopAllRoutines();
+  }
+}
 
 void BotInput::Dispose() {
   StopAllRoutines();

@@ -9,7 +9,9 @@ void InputManager::Start() {
   GEMP::AddAllInterfaceListeners(this);
 }
 
-void InputManager::OnDestroy() { Dispose(); }
+void InputManager::OnDestroy() {
+  if (hasStarted()) Dispose();
+}
 
 void InputManager::Dispose() { GEMP::RemoveAllInterfaceListeners(this); }
 

@@ -33,7 +33,9 @@ void AudioManager::Start() {
   _currentBackgroundTrack = 0;
 }
 
-void AudioManager::OnDestroy() { Dispose(); }
+void AudioManager::OnDestroy() {
+  if (hasStarted()) Dispose();
+}
 
 void AudioManager::Dispose() { GEMP::RemoveAllInterfaceListeners(this); }
 

@@ -103,7 +103,12 @@ TEST_F(HeadlessRunnerTest, EmitBuildsTheRecordTheEventCarries) {
       R"(emit AD.Watch {"ADType":2,"GEMPMess":{"_eventComplete":"Upgrade.CollectOfflineIncome","_eventFail":"Game.TryAgain","_messageComplete":{"Ratio":3}}})" "\n"
       R"(emit AD.EventFreeResourceAD {"Resource":{"Type":1,"Count":25}})" "\n";
   ASSERT_EQ(Run(script, options), 0) << err_.str();
-  auto trace = ReadJsonLinesFile(options.tracePath);
+  // The script's own emissions; the listeners answer with events of their own in between.
+  std::vector<nlohmann::json> trace;
+  for (auto& entry : ReadJsonLinesFile(options.tracePath)) {
+    const std::string event = entry["event"];
+    if (event == "Level.OccupyCell" || event == "AD.Watch" || event == "AD.EventFreeResourceAD") trace.push_back(entry);
+  }
   ASSERT_EQ(trace.size(), 3u);
   EXPECT_EQ(trace[0]["payload"], nlohmann::json::parse(R"({"CellId":[4,2],"CaharacterId":-1})"));
   const auto& request = trace[1]["payload"];
