@@ -183,7 +183,11 @@ TEST(Trigger, RestingCollidersAreFoundWhereverTheirParentsMoveThem) {
 TEST(Trigger, ALongBoxAmongManySmallOnesIsStillFound) {
   TriggerFixture f;
   GameObject& die = f.Die({0, 5, 0});
-  for (int i = 0; i < 40; ++i) f.Table("T" + std::to_string(i), {0, -0.5f, static_cast<float>(i) * 2});
+  for (int i = 0; i < 40; ++i) {
+    std::string name = "T";  // appended, not "T" + ...: that trips a false -Wrestrict in GCC 12
+    name += std::to_string(i);
+    f.Table(name, {0, -0.5f, static_cast<float>(i) * 2});
+  }
   GameObject& water = f.Box("Water", {0, 3, 0}, true);
   water.GetComponent<BoxCollider>()->size = {20, 1, 200};
   EXPECT_THAT(f.Frame(), IsEmpty());

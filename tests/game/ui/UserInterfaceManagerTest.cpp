@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "data/BaseDataObject.h"
 #include "data/PlayerPrefsDataObject.h"
 #include "ui/UserInterfaceManager.h"
@@ -21,7 +23,7 @@ TEST(WinScreenNextLocationTest, TargetsTheNearestLocationAheadOrTheFurthestBehin
   auto location = [](int id, int requiredLevel) {
     Location l;
     l.Id = id;
-    l.Name = "L" + std::to_string(id);
+    l.Name = fmt::format("L{}", id);  // "L" + std::to_string trips a false -Wrestrict in GCC 12
     l.Requirement = {{LocationType::Base, requiredLevel}};
     return l;
   };
