@@ -172,7 +172,7 @@ void Character::UpdateDiceModel(int modelIndex) {
 void Character::BuffReceive(::TableType buff) {
   StopAllRoutines();
   _buffCoroutine.reset();
-  const LevelData& level = DataManager::PlayerData().CurrentLevelDataValue(DataManager::BaseData());
+  const LevelData& level = DataManager::CurrentLevelData();
   const auto record = level.BuffDictionary.find(buff);
   if (record == level.BuffDictionary.end()) {
     LogSystem::Log("Character: no buff record for kind " + std::to_string(static_cast<int>(buff)),

@@ -34,9 +34,6 @@ namespace {
 
 std::string CellText(engine::Vector2Int id) { return fmt::format("({}, {})", id.x, id.y); }
 
-const LevelData& CurrentLevelData() {
-  return DataManager::PlayerData().CurrentLevelDataValue(DataManager::BaseData());
-}
 
 bool IsTable(const LevelCell& cell) {
   const int kind = static_cast<int>(cell.TableType);
@@ -258,8 +255,7 @@ void CharacterManager::PreparingMove(Position nextPos, int characterId, engine::
   }
   character->IsMovingNow = true;
   GEMP::Emit(EventType::Level::DeOccupyCell, DeOccupyCell_Message(from));
-  const auto held = _characterIdOnLevelIndex.find(from);
-  if (held != _characterIdOnLevelIndex.end() && held->second == characterId) EraseOccupant(_characterIdOnLevelIndex, held);
+  ForgetMark(*character);
   character->NextCellId = target;
   MoveCharacter(characterId, target);
   if (LogSystem::IsWritten(LogSystem::LogImportance::unimportant)) {
@@ -305,9 +301,17 @@ void CharacterManager::MoveCharacter(int characterId, engine::Vector2Int target)
 }
 
 const Buff* CharacterManager::BuffRecord(int kind) {
-  const auto& buffs = CurrentLevelData().BuffDictionary;
+  const auto& buffs = DataManager::CurrentLevelData().BuffDictionary;
   const auto it = buffs.find(static_cast<TableType>(kind));
   return it == buffs.end() ? nullptr : &it->second;
+}
+
+// Only the die's own mark goes: another die may hold the cell by now.
+bool CharacterManager::ForgetMark(const Character& character) {
+  const auto held = _characterIdOnLevelIndex.find(character.CurrentCellId);
+  if (held == _characterIdOnLevelIndex.end() || held->second != character.CharacterId) return false;
+  EraseOccupant(_characterIdOnLevelIndex, held);
+  return true;
 }
 
 void CharacterManager::Occupy(Character& character, engine::Vector2Int cellId) {
@@ -402,7 +406,7 @@ void CharacterManager::RideSlider(Character& character, engine::Vector2Int cellI
   if (IsKind(ahead, TableType::Slider)) {
     speed -= kSliderSpeedUp;
   } else {
-    const int width = CurrentLevelData().ElementsInLine;
+    const int width = DataManager::CurrentLevelData().ElementsInLine;
     auto tableAt = [](engine::Vector2Int id) {
       return LevelManager::ContainsIndexInLevel(id) && IsTable(*LevelManager::GetCellById(id));
     };
@@ -541,11 +545,7 @@ void CharacterManager::KillCharacter(int characterId) {
 void CharacterManager::KillBot(int characterId) {
   Character* bot = Find(characterId);
   if (!bot) return;
-  const auto held = _characterIdOnLevelIndex.find(bot->CurrentCellId);
-  if (held != _characterIdOnLevelIndex.end() && held->second == characterId) {
-    GEMP::Emit(EventType::Level::DeOccupyCell, DeOccupyCell_Message(bot->CurrentCellId));
-    EraseOccupant(_characterIdOnLevelIndex, held);
-  }
+  if (ForgetMark(*bot)) GEMP::Emit(EventType::Level::DeOccupyCell, DeOccupyCell_Message(bot->CurrentCellId));
   GEMP::Emit(EventType::Character::Remove, characterId);
   bot->Remove();
   StopBuffRoutine(*bot);
@@ -621,8 +621,7 @@ std::shared_ptr<LevelCell> CharacterManager::FindContinueCell(int startLine) con
 
 // The revived die is recorded where it stands, so a die landing there fights it.
 void CharacterManager::RevivePlayerOn(Character& player, const std::shared_ptr<LevelCell>& cell) {
-  const auto held = _characterIdOnLevelIndex.find(player.CurrentCellId);
-  if (held != _characterIdOnLevelIndex.end() && held->second == player.CharacterId) EraseOccupant(_characterIdOnLevelIndex, held);
+  ForgetMark(player);
   GEMP::Emit(EventType::Level::DeOccupyCell, DeOccupyCell_Message(player.CurrentCellId));
   player.transform().SetPosition(cell->WorldCoordinate);
   GEMP::Emit(EventType::Level::GenerateLine, cell->Id.x - player.CurrentCellId.x);

@@ -89,6 +89,8 @@ class CharacterManager : public engine::Component {
   void MoveCharacter(int characterId, engine::Vector2Int target);
   void ProgressCharacter(Character& character, float points);
   void ColorizeAfterGain(Character& character);
+  // Removes the die's mark from its current cell; false when the cell is not marked with it.
+  bool ForgetMark(const Character& character);
 
   int _incrementId = 1;
   float _baseJumpSpeed = 0.1333333f;

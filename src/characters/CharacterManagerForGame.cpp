@@ -20,9 +20,6 @@
 
 namespace {
 
-const LevelData& CurrentLevelData() {
-  return DataManager::PlayerData().CurrentLevelDataValue(DataManager::BaseData());
-}
 
 int ChanceSum(const std::vector<Bot>& bots) {
   long long sum = 0;
@@ -36,7 +33,7 @@ void CharacterManagerForGame::CreatePlayer(const Payload&) { CreateCharacter(_de
 
 // The id is used up even when no start cell is found.
 void CharacterManagerForGame::CreateBot(const Payload& data) {
-  const std::vector<Bot>& bots = CurrentLevelData().BotList;
+  const std::vector<Bot>& bots = DataManager::CurrentLevelData().BotList;
   if (bots.empty() || ChanceSum(bots) <= 0) return;
   const bool enable = data.Is<bool>() && data.As<bool>();
   CreateCharacter(_incrementId, enable);
@@ -91,7 +88,7 @@ void CharacterManagerForGame::CreateCharacter(int id, bool enableBotAI) {
   }
   _characterIdOnLevelIndex[start->Id] = id;
   GEMP::Emit(EventType::Level::OccupyCell, OccupyCell_Message(start->Id, id));
-  const Bot* kind = player ? nullptr : ChooseBotType(CurrentLevelData().BotList, engine::Random::Range(0, 100));
+  const Bot* kind = player ? nullptr : ChooseBotType(DataManager::CurrentLevelData().BotList, engine::Random::Range(0, 100));
   if (kind) CreateBotController(id, start->Id, enableBotAI, *kind);
 
   engine::GameObject* object = scene().Instantiate("Character", &gameObject());
@@ -139,7 +136,7 @@ std::shared_ptr<LevelCell> CharacterManagerForGame::GetLevelCellForPlayer() cons
 std::shared_ptr<LevelCell> CharacterManagerForGame::GetLevelCellForBot() const {
   const BaseDataObject& config = DataManager::BaseData();
   const int playerLine = PlayerPosition().x;
-  const std::size_t width = static_cast<std::size_t>(std::max(CurrentLevelData().ElementsInLine, 0));
+  const std::size_t width = static_cast<std::size_t>(std::max(DataManager::CurrentLevelData().ElementsInLine, 0));
   // Bots come and go all through a level; the list keeps its room between spawns.
   static auto* kept = new std::vector<std::shared_ptr<LevelCell>>();  // never freed: bots may come at exit
   std::vector<std::shared_ptr<LevelCell>>& candidates = *kept;

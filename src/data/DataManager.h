@@ -42,6 +42,8 @@ class DataManager {
   // While the start sequence has not made a record yet, its getter logs "Data is null" and
   // hands out an empty record.
   static PlayerPrefsDataObject& PlayerData();
+  // The level kind the player's progress in the current location calls for.
+  static const LevelData& CurrentLevelData() { return PlayerData().CurrentLevelDataValue(BaseData()); }
   static GameSettingsDataObject& GameSettings();
   static AnalyticsDataObject& AnalyticsData();
 

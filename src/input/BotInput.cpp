@@ -49,7 +49,7 @@ const LevelLine* BotInput::Line(int line) const {
 
 // The level's own width, but never past the cells the line holds.
 int BotInput::LineWidth(const LevelLine& line) {
-  const int configured = DataManager::PlayerData().CurrentLevelDataValue(DataManager::BaseData()).ElementsInLine;
+  const int configured = DataManager::CurrentLevelData().ElementsInLine;
   return std::min(configured, static_cast<int>(line.size()));
 }
 

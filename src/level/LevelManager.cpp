@@ -263,7 +263,7 @@ void LevelManager::SetDestroyTableTimer(const Payload& data) {
   if (!id || !ContainsIndexInLevel(*id)) return;
   std::shared_ptr<LevelCell> cell = GetCellById(*id);
   if (_destroTimers.contains(cell)) return;
-  const LevelData& level = DataManager::PlayerData().CurrentLevelDataValue(DataManager::BaseData());
+  const LevelData& level = DataManager::CurrentLevelData();
   const auto zone = level.UnsafeZoneDictionary.find(cell->TableTypeForPool);
   if (zone == level.UnsafeZoneDictionary.end()) {
     LogError(fmt::format("no unsafe zone for table kind {}", static_cast<int>(cell->TableTypeForPool)));

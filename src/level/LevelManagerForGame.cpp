@@ -13,9 +13,6 @@
 
 namespace {
 
-const LevelData& CurrentLevelData() {
-  return DataManager::PlayerData().CurrentLevelDataValue(DataManager::BaseData());
-}
 
 void ClearWaterMasks(engine::GameObject& tile) {
   for (WaterManager* water : tile.GetComponentsInChildren<WaterManager>(true)) water->ClearTexture();
@@ -32,7 +29,7 @@ void LevelManagerForGame::LoadGame(const Payload&) {
 }
 
 void LevelManagerForGame::BuildLevel() {
-  const LevelData& levelData = CurrentLevelData();
+  const LevelData& levelData = DataManager::CurrentLevelData();
   FinishLine = engine::Random::Range(levelData.MinimumLevelLength, levelData.MaximumLevelLength);
   LevelGenerator::GenerateLevel(Level, FinishLine, DataManager::BaseData(), levelData);
   ElementsInLine = Level.empty() ? 0 : static_cast<int>(Level.begin()->second.size());
@@ -56,12 +53,8 @@ void LevelManagerForGame::TryAgainGame(const Payload&) {
 }
 
 void LevelManagerForGame::CountLostBonusLevel() {
-  if (CurrentLevelData().LevelType != LevelType::Bonus || _levelComplete) return;
-  PlayerPrefsDataObject& player = DataManager::PlayerData();
-  const int index = player.CurrentLocationIndex;
-  if (index < 0 || static_cast<std::size_t>(index) >= player.LocationProgress.size()) return;
-  ++player.LocationProgress[static_cast<std::size_t>(index)].LevelSetCounter;
-  DataManager::SavePlayerData();
+  if (DataManager::CurrentLevelData().LevelType != LevelType::Bonus || _levelComplete) return;
+  AdvanceLevelSetCounter();
 }
 
 void LevelManagerForGame::ResetLevelToStart() {
@@ -88,6 +81,10 @@ void LevelManagerForGame::MoveWaterAndBackgroundToStartPosition() {
 
 void LevelManagerForGame::PlayerWinGame(const Payload&) {
   _levelComplete = true;
+  AdvanceLevelSetCounter();
+}
+
+void LevelManagerForGame::AdvanceLevelSetCounter() {
   PlayerPrefsDataObject& player = DataManager::PlayerData();
   const int index = player.CurrentLocationIndex;
   if (index < 0 || static_cast<std::size_t>(index) >= player.LocationProgress.size()) return;
@@ -130,7 +127,7 @@ void LevelManagerForGame::RecycleOldestLine() {
     if (view) ReturnToPool(view);
   }
   behind.assign(width, nullptr);
-  LevelGenerator::GenerateLine(Level, MinIndexInLevel, MaxIndexInLevel, DataManager::BaseData(), CurrentLevelData());
+  LevelGenerator::GenerateLine(Level, MinIndexInLevel, MaxIndexInLevel, DataManager::BaseData(), DataManager::CurrentLevelData());
   LevelGenerator::UpdateKey(_instancedObjects, _minIndexInInstancedObjects, _maxIndexInInstancedObjects);
   std::vector<LevelCellView*>& ahead = _instancedObjects[_maxIndexInInstancedObjects];
   const auto line = Level.find(_maxIndexInInstancedObjects);

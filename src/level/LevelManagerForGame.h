@@ -55,6 +55,7 @@ class LevelManagerForGame : public LevelManager,
   void RecycleOldestLine();
   void LeapWaterAndScenery();
   void CountLostBonusLevel();
+  void AdvanceLevelSetCounter();
 
   bool _levelComplete = false;
 };
