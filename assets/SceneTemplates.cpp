@@ -8,8 +8,10 @@
 #include "assets/DiceTemplates.h"
 #include "assets/LevelManagerTemplates.h"
 #include "assets/LocationTemplates.h"
+#include "assets/PreviewTemplates.h"
 #include "assets/ProgressionTemplates.h"
 #include "assets/ServiceTemplates.h"
+#include "assets/TutorialTemplates.h"
 #include "data/BaseDataObject.h"
 #include "engine/anim/Animation.h"
 #include "engine/math/Quaternion.h"
@@ -20,16 +22,6 @@
 
 namespace {
 
-// Managers whose components have not landed yet: the names must resolve all the same.
-constexpr std::string_view kPlaceholderManagers[] = {
-    "TutorialManager",        "LevelManagerForTutorial",    "CharacterManagerForTutorial",
-    "LevelManagerForPreview", "CharacterManagerForPreview",
-};
-
-void AddEmpty(engine::Resources& resources, const std::string& path, std::string name) {
-  resources.AddTemplate(path, engine::Template{std::move(name), nullptr});
-}
-
 void AddManagers(engine::Resources& resources) {
   resources.AddTemplate("InputManager", engine::Template{"InputManager", [](engine::GameObject& root) {
                                                            root.AddComponent<InputManager>();
@@ -38,7 +30,8 @@ void AddManagers(engine::Resources& resources) {
   AddCharacterManagerTemplates(resources);
   AddProgressionTemplates(resources);
   AddServiceTemplates(resources);
-  for (std::string_view name : kPlaceholderManagers) AddEmpty(resources, std::string(name), std::string(name));
+  AddTutorialTemplates(resources);
+  AddPreviewTemplates(resources);
 }
 
 // The title's die turns slowly and changes shape once a second, one slot's model at a time.
