@@ -68,7 +68,7 @@ class CharacterManager : public engine::Component {
   bool CharacterCanBeOnThatCell(const Character& character, engine::Vector2Int cellId) const;
   void ColorizeBot(Character& bot);
   void ColorizeAllBots();
-  void Dispose();
+  virtual void Dispose();
   // Enters a new die in the table and in this manager's maps.
   void Register(Character& character);
   // Records the die on the cell and announces it.
