@@ -6,6 +6,7 @@
 #include "data/ResourceManager.h"
 #include "game/GameManager.h"
 #include "level/LevelManager.h"
+#include "preview/CharacterManagerForPreview.h"
 #include "services/ADManager.h"
 #include "ui/InterfaceState.h"
 #include "ui/UserInterfaceManager.h"
@@ -57,6 +58,19 @@ void Characters(nlohmann::json& state, engine::Scene&) {
   for (const auto& [id, character] : CharacterManager::_characters) dice.push_back(character->ToJson());
 }
 
+// The location menu's preview: while it plays the character table is the preview's own.
+void Preview(nlohmann::json& state, engine::Scene&) {
+  nlohmann::json dice = nlohmann::json::array();
+  if (CharacterManagerForPreview::PreviewPlaying) {
+    for (const auto& [id, die] : CharacterManager::_characters) {
+      dice.push_back({{"id", id},
+                      {"cell", {die->CurrentCellId.x, die->CurrentCellId.y}},
+                      {"level", static_cast<int>(die->FragPointsCount)}});
+    }
+  }
+  state["preview"] = {{"PreviewPlaying", CharacterManagerForPreview::PreviewPlaying}, {"dice", std::move(dice)}};
+}
+
 // Saved progress; null until the data store has loaded, which a snapshot must not trigger.
 void Progress(nlohmann::json& state, engine::Scene&) {
   if (!ResourceManager::IsInitialized()) {
@@ -90,7 +104,7 @@ void Ads(nlohmann::json& state, engine::Scene&) {
 }  // namespace
 
 const std::vector<StateSection>& StateSections() {
-  static const std::vector<StateSection> sections{FrameAndTime, Money,   Game, Level, Characters,
+  static const std::vector<StateSection> sections{FrameAndTime, Money,   Game, Level, Characters, Preview,
                                                   Progress,     Screens, Ads};
   return sections;
 }
