@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/ui/UiScene.h"
@@ -8,11 +10,14 @@
 namespace {
 
 struct SwipeCase {
+  const char* name;
   float startX;
   float endX;
   bool enabled;
   std::vector<bool> expected;
 };
+
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
 
 class SwipeElementCases : public ::testing::TestWithParam<SwipeCase> {};
 
@@ -30,10 +35,11 @@ TEST_P(SwipeElementCases, ComparesOnlyTheHorizontalEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Drags, SwipeElementCases,
-    ::testing::Values(SwipeCase{500, 499.5f, true, {true}},   // left by half a pixel: next
-                      SwipeCase{500, 800, true, {false}},     // right: previous
-                      SwipeCase{500, 500, true, {}},          // back where it began (only y moved)
-                      SwipeCase{500, 100, false, {}}));       // switched off in the scene
+    ::testing::Values(SwipeCase{"LeftByHalfAPixelIsNext", 500, 499.5f, true, {true}},
+                      SwipeCase{"RightIsPrevious", 500, 800, true, {false}},
+                      SwipeCase{"BackWhereItBeganIsNothing", 500, 500, true, {}},  // only y moved
+                      SwipeCase{"SwitchedOffInTheScene", 500, 100, false, {}}),
+    [](const ::testing::TestParamInfo<SwipeCase>& info) { return std::string(info.param.name); });
 
 // Through the event system: the drag begins only past the threshold, yet it is measured from the
 // press, so a finger that wanders off and comes back browses nothing.
