@@ -97,8 +97,11 @@ void Screens(nlohmann::json& state, engine::Scene& scene) {
   state["texts"] = manager ? InterfaceState::Texts(*manager) : nlohmann::json();
 }
 
-void Ads(nlohmann::json& state, engine::Scene&) {
-  state["ads"] = {{"WatchingNow", ADManager::WatchingNow()}, {"ScreenBlocked", ADManager::ScreenBlocked}};
+// Overlay: the local provider's full-screen advertisement is on screen.
+void Ads(nlohmann::json& state, engine::Scene& scene) {
+  state["ads"] = {{"WatchingNow", ADManager::WatchingNow()},
+                  {"ScreenBlocked", ADManager::ScreenBlocked},
+                  {"Overlay", scene.FindObject("ADOverlay") != nullptr}};
 }
 
 }  // namespace
