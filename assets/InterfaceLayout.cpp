@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "assets/InterfaceWidgets.h"
 #include "assets/MenuLayouts.h"
 #include "assets/MenuSprites.h"
 #include "engine/anim/Animation.h"
@@ -35,21 +36,7 @@
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Vector2;
-
-// A bright, friendly palette: white cards on the lake, warm buttons, navy ink.
-constexpr Color kInk{0.13f, 0.18f, 0.33f, 1};
-constexpr Color kCard{1, 1, 1, 0.96f};
-constexpr Color kOrange{1.0f, 0.60f, 0.16f, 1};
-constexpr Color kGreen{0.27f, 0.80f, 0.42f, 1};
-constexpr Color kBlue{0.25f, 0.56f, 0.97f, 1};
-constexpr Color kPink{0.98f, 0.36f, 0.55f, 1};
-constexpr Color kGold{1.0f, 0.84f, 0.25f, 1};
-constexpr Color kTrack{0.13f, 0.18f, 0.33f, 0.35f};
-constexpr Color kShade{0, 0, 0, 0.6f};
-constexpr Color kSoftWhite{1, 1, 1, 0.85f};
+using namespace InterfaceWidgets;
 
 constexpr float kTitleSeconds = 2.5f;
 constexpr float kWinSeconds = 1.4f;
@@ -59,120 +46,6 @@ constexpr float kRewardSeconds = 1.0f;
 constexpr float kBonusSeconds = 1.6f;
 constexpr int kConfettiKind = 1;
 
-// ---- widgets ----
-
-GameObject& Node(GameObject& parent, const std::string& name, Vector2 position, Vector2 size,
-                 Vector2 anchor = {0.5f, 0.5f}) {
-  GameObject& object = parent.scene().CreateObject(name, &parent);
-  auto& rect = object.AddComponent<engine::RectTransform>();
-  rect.anchorMin = anchor;
-  rect.anchorMax = anchor;
-  rect.anchoredPosition = position;
-  rect.sizeDelta = size;
-  return object;
-}
-
-template <class Widget>
-Widget& Anchored(Widget& widget, Vector2 anchor) {
-  auto* rect = widget.gameObject().template GetComponent<engine::RectTransform>();
-  rect->anchorMin = anchor;
-  rect->anchorMax = anchor;
-  return widget;
-}
-
-GameObject& Panel(GameObject& parent, const std::string& name, bool shown = true) {
-  GameObject& object = parent.scene().CreateObject(name, &parent);
-  object.AddComponent<engine::RectTransform>().Stretch();
-  object.SetActive(shown);
-  return object;
-}
-
-engine::Image& Picture(GameObject& object, std::string_view sprite, Color color, bool touchable = false) {
-  auto& image = object.AddComponent<engine::Image>();
-  image.color = color;
-  image.raycastTarget = touchable;
-  if (!sprite.empty()) {
-    image.SetSprite(sprite);
-    if (sprite == MenuSprites::kRoundedRect || sprite == MenuSprites::kPill) image.type = engine::Image::Type::Sliced;
-  }
-  return image;
-}
-
-engine::Text& Label(GameObject& parent, const std::string& name, const std::string& text, int fontSize, Color color,
-                    Vector2 position, Vector2 size, bool bold = false) {
-  auto& label = Node(parent, name, position, size).AddComponent<engine::Text>();
-  label.text = text;
-  label.fontSize = fontSize;
-  label.color = color;
-  label.bold = bold;
-  label.raycastTarget = false;
-  return label;
-}
-
-// Big white numbers over the lake need an outline to stay readable on any water colour.
-engine::Text& Headline(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
-                       Vector2 position, Vector2 size) {
-  engine::Text& label = Label(parent, name, text, fontSize, Color::White(), position, size, true);
-  label.outline = true;
-  label.outlineColor = kInk;
-  return label;
-}
-
-engine::Button& RoundButton(GameObject& parent, const std::string& name, const std::string& text, Color face,
-                            Vector2 position, Vector2 size, int fontSize = 60) {
-  GameObject& object = Node(parent, name, position, size);
-  Picture(object, MenuSprites::kPill, face, true);
-  Label(object, name + "Label", text, fontSize, Color::White(), {0, 0}, size, true);
-  return object.AddComponent<engine::Button>();
-}
-
-GameObject& Card(GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
-  GameObject& card = Node(parent, name, position, size);
-  Picture(card, MenuSprites::kRoundedRect, kCard, true);
-  return card;
-}
-
-// A crystal and a number beside it, in a pill.
-engine::Text& CrystalCounter(GameObject& parent, const std::string& name, const std::string& textName,
-                             Vector2 position, Vector2 anchor = {0.5f, 0.5f}) {
-  GameObject& pill = Node(parent, name, position, {300, 100}, anchor);
-  Picture(pill, MenuSprites::kPill, kTrack);
-  Picture(Node(pill, name + "Icon", {-100, 0}, {84, 84}), MenuSprites::kCrystal, Color::White());
-  engine::Text& count = Label(pill, textName, "0", 56, Color::White(), {30, 0}, {200, 90}, true);
-  count.alignment = engine::TextAnchor::MiddleLeft;
-  return count;
-}
-
-engine::Slider& Bar(GameObject& parent, const std::string& name, Vector2 position, Vector2 size, Color fill,
-                    float maxValue = 1) {
-  GameObject& track = Node(parent, name, position, size);
-  Picture(track, MenuSprites::kPill, kTrack);
-  GameObject& fillObject = Panel(track, name + "Fill");
-  Picture(fillObject, MenuSprites::kPill, fill);
-  auto& slider = track.AddComponent<engine::Slider>();
-  slider.interactable = false;
-  slider.fillRect = fillObject.GetComponent<engine::RectTransform>();
-  slider.SetMaxValue(maxValue);
-  slider.SetValueWithoutNotify(0);
-  slider.UpdateVisuals();
-  return slider;
-}
-
-// ---- motion ----
-
-void ScaleTo(GameObject* object, float scale) {
-  if (object) object->transform().localScale = {scale, scale, 1};
-}
-
-// 0 -> overshoot -> 1 over the span [from, from + length] of the clip.
-float Pop(float t, float from, float length) {
-  const float p = std::clamp((t - from) / length, 0.0f, 1.0f);
-  return engine::Evaluate(engine::Ease::OutBack, p);
-}
-
-float Pulse(float t, float length, float amount) {
-  return 1 + amount * std::sin(std::clamp(t / length, 0.0f, 1.0f) * 3.14159265f);
-}
 
 // ---- screens ----
 
