@@ -18,4 +18,14 @@ float Material::GetFloat(std::string_view key, float fallback) const {
   return it == floats_.end() ? fallback : it->second;
 }
 
+int Material::GetInt(std::string_view key, int fallback) const {
+  auto it = ints_.find(key);
+  return it == ints_.end() ? fallback : it->second;
+}
+
+Vector4 Material::GetVector(std::string_view key, Vector4 fallback) const {
+  auto it = vectors_.find(key);
+  return it == vectors_.end() ? fallback : it->second;
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector4.h"
 
 namespace engine {
 
@@ -32,11 +33,20 @@ class Material {
   std::shared_ptr<Texture2D> GetTexture(std::string_view slot) const;
   void SetFloat(std::string_view key, float value) { floats_.insert_or_assign(std::string(key), value); }
   float GetFloat(std::string_view key, float fallback = 0) const;
+  // Whole-number and four-component shader values (a switch such as "_Closed", a clip rectangle).
+  void SetInt(std::string_view key, int value) { ints_.insert_or_assign(std::string(key), value); }
+  int GetInt(std::string_view key, int fallback = 0) const;
+  bool HasInt(std::string_view key) const { return ints_.find(key) != ints_.end(); }
+  void SetVector(std::string_view key, Vector4 value) { vectors_.insert_or_assign(std::string(key), value); }
+  Vector4 GetVector(std::string_view key, Vector4 fallback = {}) const;
+  bool HasVector(std::string_view key) const { return vectors_.find(key) != vectors_.end(); }
   const std::map<std::string, std::shared_ptr<Texture2D>, std::less<>>& textures() const { return textures_; }
 
  private:
   std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures_;
   std::map<std::string, float, std::less<>> floats_;
+  std::map<std::string, int, std::less<>> ints_;
+  std::map<std::string, Vector4, std::less<>> vectors_;
 };
 
 }  // namespace engine
