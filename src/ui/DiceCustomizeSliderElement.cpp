@@ -1,0 +1,53 @@
+#include "ui/DiceCustomizeSliderElement.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "ui/RotateAround.h"
+
+namespace {
+
+engine::MeshRenderer* RendererOf(engine::GameObject* object) {
+  return object ? object->GetComponentInChildren<engine::MeshRenderer>(true) : nullptr;
+}
+
+void Show(engine::GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void DiceCustomizeSliderElement::SetModel(engine::GameObject* model) {
+  Model = model;
+  if (model) {
+    Rotator = &model->AddComponent<RotateAround>();
+    Rotator->Direction = engine::Vector3::Up();
+    Rotator->Speed = kSpinSpeed;
+  }
+  _renderer = RendererOf(model);
+  _lockedImageRenderer = RendererOf(Locked);
+  _lockedImageMaskRenderer = RendererOf(LockedMask);
+}
+
+void DiceCustomizeSliderElement::SetLocked(bool locked) {
+  Show(Locked, locked);
+  if (_renderer) _renderer->material().SetInt(_closedPropId, locked ? 1 : 0);
+}
+
+void DiceCustomizeSliderElement::SetSelected(bool selected) {
+  if (Rotator) Rotator->SetEnabled(selected);
+  Show(Notification, false);
+  if (MainBackground) MainBackground->color.a = selected ? kSelectedAlpha : kIdleAlpha;
+}
+
+void DiceCustomizeSliderElement::SetCurrent(bool current) { Show(SelectedImage, current); }
+
+void DiceCustomizeSliderElement::SetNotification(bool shown) { Show(Notification, shown); }
+
+void DiceCustomizeSliderElement::SetRectMask(engine::Vector4 mask) {
+  _mask = mask;
+  if (_renderer) _renderer->material().SetVector(_customClipRectPropId, mask);
+  for (engine::MeshRenderer* lock : {_lockedImageRenderer, _lockedImageMaskRenderer}) {
+    if (lock) lock->material().SetVector(_clipRectPropId, mask);
+  }
+}
