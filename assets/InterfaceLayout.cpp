@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "assets/CustomizeMenuLayout.h"
 #include "assets/InterfaceWidgets.h"
 #include "assets/MenuLayouts.h"
 #include "assets/MenuSprites.h"
@@ -321,6 +322,7 @@ void BuildCanvas(GameObject& root) {
   BuildTitle(s);
   BuildGameInfo(s);
   s.ui->MainMenuView = &BuildMainMenu(root);
+  BuildCustomizeMenu(root);
   BuildSettings(s);
   BuildEndLevel(s);
   s.ui->OfflineIncomeView = &BuildOfflineIncomePopup(root);
