@@ -107,12 +107,13 @@ void BuildTopBar(engine::GameObject& root, MainMenuView& view) {
   view.CrystallsCountText->bold = true;
 
   view.ADButton = &BuildButtonValue(root, "ADButton", "+50", 300, 110, Palette::kPurple, Palette::kPurpleShadow);
-  auto* holder = view.ADButton->gameObject().parent()->GetComponent<engine::RectTransform>();
-  holder->anchorMin = holder->anchorMax = holder->pivot = kTopRight;
-  holder->anchoredPosition = {-70, -205};
-  Picture(view.ADButton->gameObject(), "AdIcon", MenuSprites::kPlay, Color::White(), kLeft, {24, 0}, {64, 64});
-  Picture(view.ADButton->gameObject(), "CrystalIcon", MenuSprites::kCrystal, Color::White(), {1, 0.5f}, {-20, 0},
-          {70, 70});
+  // Hidden while no video is ready, shadow and all.
+  auto* rect = view.ADButton->gameObject().GetComponent<engine::RectTransform>();
+  rect->anchorMin = rect->anchorMax = rect->pivot = kTopRight;
+  rect->anchoredPosition = {-70, -205};
+  engine::GameObject& face = RaisedButtonFace(*view.ADButton->gameObject().GetComponent<engine::Button>());
+  Picture(face, "AdIcon", MenuSprites::kPlay, Color::White(), kLeft, {24, 0}, {64, 64});
+  Picture(face, "CrystalIcon", MenuSprites::kCrystal, Color::White(), {1, 0.5f}, {-20, 0}, {70, 70});
 
   view.MenuTotalJumpScoreText = &Headline(root, "MenuTotalJumpScoreText", "", 64, Palette::kBlueShadow, kTop,
                                           {0, -330}, {900, 100});

@@ -63,10 +63,10 @@ engine::GameObject& BuildWindowLocker(engine::GameObject& root) {
 ButtonValue& BuildButtonValue(engine::GameObject& parent, const std::string& name, const std::string& label,
                               float sizeX, float sizeY, engine::Color face, engine::Color shadow) {
   MenuSprites::Register(parent.scene().resources());
-  engine::Button& button = ShadowButton(parent, name, MenuSprites::kPill, face, shadow, kCentre, {}, {sizeX, sizeY});
-  engine::GameObject& object = button.gameObject();
-  auto& value = object.AddComponent<ButtonValue>();
-  value._value = &Headline(object, name + "Value", label, static_cast<int>(sizeY * 0.42f), shadow);
+  engine::Button& button = RaisedButton(parent, name, MenuSprites::kPill, face, shadow, kCentre, {}, {sizeX, sizeY});
+  auto& value = button.gameObject().AddComponent<ButtonValue>();
+  value._value =
+      &Headline(RaisedButtonFace(button), name + "Value", label, static_cast<int>(sizeY * 0.42f), shadow);
   return value;
 }
 
@@ -93,20 +93,20 @@ OfflineIncomeView& BuildOfflineIncomePopup(engine::GameObject& canvasRoot) {
   Picture(card, "CrystalIcon", MenuSprites::kCrystal, engine::Color::White(), kCentre, {0, 120}, {230, 230});
   view.CoinsCountText = &Headline(card, "CoinsCountText", "+0", 112, Palette::kBlueShadow, kCentre, {0, -70}, {820, 140});
 
+  // The view shows and hides these three by their own objects, two of them in one place.
   view.GetAdButton = &BuildButtonValue(card, "GetAdButton", "x3", 600, 170, Palette::kPurple, Palette::kPurpleShadow);
-  auto* adHolder = view.GetAdButton->gameObject().parent()->GetComponent<engine::RectTransform>();
-  adHolder->anchoredPosition = {0, -250};
-  Picture(view.GetAdButton->gameObject(), "AdIcon", MenuSprites::kPlay, engine::Color::White(), {0, 0.5f}, {60, 0},
-          {80, 80});
+  view.GetAdButton->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition = {0, -250};
+  engine::GameObject& adFace = RaisedButtonFace(*view.GetAdButton->gameObject().GetComponent<engine::Button>());
+  Picture(adFace, "AdIcon", MenuSprites::kPlay, engine::Color::White(), {0, 0.5f}, {60, 0}, {80, 80});
   view.GetAdButton->_value->text = "x3";
 
-  view.GetWithoutAdButton = &ShadowButton(card, "GetWithoutAdButton", MenuSprites::kPill, Palette::kGrey,
+  view.GetWithoutAdButton = &RaisedButton(card, "GetWithoutAdButton", MenuSprites::kPill, Palette::kGrey,
                                           Palette::kGreyShadow, kBottom, {0, 60}, {420, 110});
-  Headline(view.GetWithoutAdButton->gameObject(), "Label", "Collect", 48, Palette::kGreyShadow);
+  Headline(RaisedButtonFace(*view.GetWithoutAdButton), "Label", "Collect", 48, Palette::kGreyShadow);
 
-  view.CollectButton = &ShadowButton(card, "CollectButton", MenuSprites::kPill, Palette::kGreen,
+  view.CollectButton = &RaisedButton(card, "CollectButton", MenuSprites::kPill, Palette::kGreen,
                                      Palette::kGreenShadow, kCentre, {0, -250}, {600, 170});
-  Headline(view.CollectButton->gameObject(), "Label", "Collect", 70, Palette::kGreenShadow);
+  Headline(RaisedButtonFace(*view.CollectButton), "Label", "Collect", 70, Palette::kGreenShadow);
 
   engine::GameObject& locker = BuildWindowLocker(root);
   view.WindowLocker = &locker;

@@ -82,6 +82,18 @@ engine::Button& ShadowButton(engine::GameObject& parent, const std::string& name
   return faceRect.gameObject().AddComponent<engine::Button>();
 }
 
+engine::Button& RaisedButton(engine::GameObject& parent, const std::string& name, std::string_view sprite,
+                             engine::Color face, engine::Color shadow, Vector2 anchor, Vector2 position, Vector2 size) {
+  engine::GameObject& object = Place(parent, name, anchor, position, size).gameObject();
+  Paint(Fill(object, name + "Shadow").gameObject(), sprite, shadow, true).raycastTarget = false;
+  auto& faceRect = Fill(object, "Face");
+  faceRect.anchoredPosition = {0, kButtonLift};
+  Paint(faceRect.gameObject(), sprite, face, true);
+  return object.AddComponent<engine::Button>();
+}
+
+engine::GameObject& RaisedButtonFace(engine::Button& button) { return *button.gameObject().Find("Face"); }
+
 engine::Animation& AddShake(engine::GameObject& object, const std::string& clipName) {
   auto& animation = object.AddComponent<engine::Animation>();
   constexpr float kLength = 0.4f;

@@ -66,6 +66,14 @@ engine::Button& ShadowButton(engine::GameObject& parent, const std::string& name
                              engine::Color face, engine::Color shadow, engine::Vector2 anchor, engine::Vector2 position,
                              engine::Vector2 size);
 
+// A button that holds its shadow and its face (a child named "Face", lifted over the shadow):
+// hiding the button's own object hides all of it, as a view that shows and hides the button
+// expects. Labels and icons go on RaisedButtonFace(button).
+engine::Button& RaisedButton(engine::GameObject& parent, const std::string& name, std::string_view sprite,
+                             engine::Color face, engine::Color shadow, engine::Vector2 anchor, engine::Vector2 position,
+                             engine::Vector2 size);
+engine::GameObject& RaisedButtonFace(engine::Button& button);
+
 // A short shake of the object's rect: the refusal of a purchase.
 engine::Animation& AddShake(engine::GameObject& object, const std::string& clipName);
 

@@ -154,6 +154,7 @@ TEST_F(MenuLayoutsTest, OfflinePopupIsOnTheBusFromCreation) {
   EXPECT_TRUE(Shown("GetAdButton"));
   EXPECT_TRUE(Shown("GetWithoutAdButton"));
   EXPECT_FALSE(Shown("CollectButton"));
+  EXPECT_FALSE(Shown("CollectButtonShadow")) << "nothing of it stays over the advertisement button";
   EXPECT_FALSE(Shown("Loader"));
 
   Press("GetAdButton");
@@ -183,9 +184,13 @@ TEST_F(MenuLayoutsTest, NextLocationBarMovesItsFill) {
   EXPECT_EQ(slider.NeedCount->text, "4");
 }
 
-TEST_F(MenuLayoutsTest, ButtonValueStandsOnItsShadowAndClicksFirst) {
+// Views show and hide a ButtonValue by its own object: its shadow must go with it.
+TEST_F(MenuLayoutsTest, ButtonValueHidesWithItsShadowAndClicksFirst) {
   ButtonValue& button = BuildButtonValue(canvas, "WinGetADReward", "Get x3");
-  EXPECT_EQ(button.gameObject().parent()->name(), "WinGetADRewardShadow");
+  EXPECT_TRUE(Shown("WinGetADRewardShadow"));
+  button.gameObject().SetActive(false);
+  EXPECT_FALSE(Shown("WinGetADRewardShadow"));
+  button.gameObject().SetActive(true);
   EXPECT_EQ(button._value->text, "Get x3");
   int clicks = 0;
   button.AddOnClick([&] { ++clicks; });
