@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <utility>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -94,10 +95,13 @@ void RenderQueue::Visit(const engine::GameObject& object, const Matrix4& parentW
   const engine::Transform& local = object.transform();
   const Matrix4 world =
       parentWorld * Matrix4::TranslationRotationScale(local.localPosition, local.localRotation, local.localScale);
+  // Meshes standing on a canvas belong to the interface, which draws them in its own space.
+  const bool outsideCanvas = !insideCanvas_ && !object.GetComponent<engine::Canvas>();
+  const bool wasInsideCanvas = std::exchange(insideCanvas_, !outsideCanvas);
   for (const auto& component : object.components()) {
     if (!component->enabled()) continue;
     if (dynamic_cast<const engine::MeshRenderer*>(component.get())) {
-      AddRenderer(object, *component, world);
+      if (outsideCanvas) AddRenderer(object, *component, world);
     } else if (const auto* camera = dynamic_cast<const engine::Camera*>(component.get())) {
       if (!camera_) TakeCamera(*camera);
     } else if (const auto* light = dynamic_cast<const engine::Light*>(component.get())) {
@@ -110,6 +114,7 @@ void RenderQueue::Visit(const engine::GameObject& object, const Matrix4& parentW
   }
   if (IsLabelRoot(object)) labels_.push_back({&object, world});
   for (std::size_t i = 0; i < object.childCount(); ++i) Visit(*object.child(i), world);
+  insideCanvas_ = wasInsideCanvas;
 }
 
 bool RenderQueue::IsLabelRoot(const engine::GameObject& object) {

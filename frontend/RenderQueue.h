@@ -88,6 +88,7 @@ class RenderQueue {
   Matrix4 viewProjection_;
   std::unordered_map<const engine::Mesh*, std::pair<engine::Vector3, float>> bounds_;
   std::set<std::string, std::less<>> reportedMissingMeshes_;
+  bool insideCanvas_ = false;
 };
 
 }  // namespace frontend
