@@ -115,8 +115,9 @@ void BuildTopBar(engine::GameObject& root, MainMenuView& view) {
   Picture(face, "AdIcon", MenuSprites::kPlay, Color::White(), kLeft, {24, 0}, {64, 64});
   Picture(face, "CrystalIcon", MenuSprites::kCrystal, Color::White(), {1, 0.5f}, {-20, 0}, {70, 70});
 
+  Headline(root, "MenuTotalJumpScoreCaption", "Total jumps", 38, Palette::kBlueShadow, kTop, {0, -290}, {600, 50});
   view.MenuTotalJumpScoreText = &Headline(root, "MenuTotalJumpScoreText", "", 64, Palette::kBlueShadow, kTop,
-                                          {0, -330}, {900, 100});
+                                          {0, -340}, {900, 90});
 }
 
 void BuildSideButtons(engine::GameObject& root, MainMenuView& view) {
@@ -167,7 +168,9 @@ MainMenuBottomTab& BuildTab(engine::GameObject& content, engine::GameObject& tab
   Headline(top, "Label", upgrade.Name, 36, look.shadow, kBottom, {0, 14}, {width - 40, 60});
   tab.Notification = &Dot(*top.parent(), "Notification", {8, 8});
 
-  Picture(panel, "UpgradeIcon", look.icon, Color::White(), {0, 1}, {40, -40}, {150, 150});
+  // White icons need their tab's colour under them on the white panel.
+  auto& iconBack = Picture(panel, "UpgradeIconBack", MenuSprites::kCircle, look.face, {0, 1}, {40, -40}, {150, 150});
+  Picture(iconBack.gameObject(), "UpgradeIcon", look.icon, Color::White(), kCentre, {}, {96, 96});
   tab.UpgradeName = &Label(panel, "UpgradeName", upgrade.Name, 64, Palette::kInk, kTop, {40, -50}, {560, 80});
   tab.UpgradeName->bold = true;
   auto& badge = Place(panel, "LevelBadge", kTop, {40, -140}, {240, 76}).gameObject();
@@ -198,7 +201,7 @@ void BuildBottomPanel(engine::GameObject& root, MainMenuView& view) {
   view.BottomPanelAnimator = &animator;
 
   auto& content = Place(panel, "Content", kBottom, {0, kContentClosedY}, {1000, 520}).gameObject();
-  Paint(content, MenuSprites::kRoundedRect, Palette::kPanel, true);
+  Paint(content, MenuSprites::kRoundedRect, Color::White(), true);  // opaque: the play button is behind it
   view.CloseBottomPanel = &IconButton(content, "CloseBottomPanel", MenuSprites::kCross, Palette::kRed,
                                       {0.75f, 0.15f, 0.18f, 1}, kTopRight, {-20, -20}, 90);
 

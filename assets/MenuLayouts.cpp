@@ -24,6 +24,9 @@ namespace {
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kTop{0.5f, 1};
 constexpr Vector2 kBottom{0.5f, 0};
+constexpr Vector2 kLeft{0, 0.5f};
+constexpr Vector2 kTopLeft{0, 1};
+constexpr Vector2 kBottomLeft{0, 0};
 
 // The spinner's ring fills and empties by turns, which reads as turning.
 void AddSpin(engine::GameObject& object) {
@@ -102,7 +105,8 @@ OfflineIncomeView& BuildOfflineIncomePopup(engine::GameObject& canvasRoot) {
 
   view.GetWithoutAdButton = &RaisedButton(card, "GetWithoutAdButton", MenuSprites::kPill, Palette::kGrey,
                                           Palette::kGreyShadow, kBottom, {0, 60}, {420, 110});
-  Headline(RaisedButtonFace(*view.GetWithoutAdButton), "Label", "Collect", 48, Palette::kGreyShadow);
+  // The plain choice stays quiet beside the video, but readable.
+  Label(RaisedButtonFace(*view.GetWithoutAdButton), "Label", "Collect", 46, Palette::kInk).bold = true;
 
   view.CollectButton = &RaisedButton(card, "CollectButton", MenuSprites::kPill, Palette::kGreen,
                                      Palette::kGreenShadow, kCentre, {0, -250}, {600, 170});
@@ -119,22 +123,23 @@ OfflineIncomeView& BuildOfflineIncomePopup(engine::GameObject& canvasRoot) {
   return view;
 }
 
+// Short enough to sit in the lower part of the win card, under the crystals won.
 NextLocationSlider& BuildNextLocationSlider(engine::GameObject& parent) {
   MenuSprites::Register(parent.scene().resources());
-  auto& panel = Place(parent, "NextLocationSlider", kCentre, {}, {900, 300}).gameObject();
-  Paint(panel, MenuSprites::kRoundedRect, {1, 1, 1, 0.9f}, true).raycastTarget = false;
+  auto& panel = Place(parent, "NextLocationSlider", kCentre, {}, {800, 130}).gameObject();
+  Paint(panel, MenuSprites::kRoundedRect, {0.93f, 0.96f, 1, 1}, true).raycastTarget = false;
   auto& slider = panel.AddComponent<NextLocationSlider>();
 
-  auto& iconBack = Picture(panel, "LocationIconBack", MenuSprites::kCircle, Palette::kTrack, {0, 0.5f}, {40, 0},
-                           {200, 200});
-  slider.LocationIcon = &Picture(iconBack.gameObject(), "LocationIcon", "", engine::Color::White(), kCentre, {}, {160, 160});
-  Label(panel, "NextLocationCaption", "Next location", 36, Palette::kGreyShadow, {0, 1}, {270, -30}, {580, 50},
+  auto& iconBack = Picture(panel, "LocationIconBack", MenuSprites::kCircle, Palette::kTrack, kLeft, {16, 0},
+                           {104, 104});
+  slider.LocationIcon = &Picture(iconBack.gameObject(), "LocationIcon", "", engine::Color::White(), kCentre, {}, {84, 84});
+  Label(panel, "NextLocationCaption", "Next location", 28, Palette::kGreyShadow, kTopLeft, {140, -8}, {300, 36},
         engine::TextAnchor::MiddleLeft);
-  slider.LocationTitle = &Label(panel, "LocationTitle", "", 56, Palette::kInk, {0, 1}, {270, -80}, {580, 70},
+  slider.LocationTitle = &Label(panel, "LocationTitle", "", 40, Palette::kInk, kTopLeft, {140, -38}, {420, 48},
                                 engine::TextAnchor::MiddleLeft);
   slider.LocationTitle->bold = true;
 
-  auto& barRect = Place(panel, "LocationSlider", {0, 0}, {270, 70}, {440, 56});
+  auto& barRect = Place(panel, "LocationSlider", kBottomLeft, {140, 16}, {440, 34});
   Paint(barRect.gameObject(), MenuSprites::kPill, Palette::kTrack, true).raycastTarget = false;
   auto& fillArea = Fill(barRect.gameObject(), "FillArea");
   auto& fill = Fill(fillArea.gameObject(), "Fill");
@@ -144,13 +149,14 @@ NextLocationSlider& BuildNextLocationSlider(engine::GameObject& parent) {
   bar.interactable = false;
   slider.LocationSlider = &bar;
 
-  slider.NaveCount = &Headline(panel, "NaveCount", "0", 60, Palette::kGreenShadow, {0, 0}, {720, 62}, {90, 80});
+  slider.NaveCount = &Headline(panel, "NaveCount", "0", 52, Palette::kGreenShadow, kBottomLeft, {0, 0}, {80, 70});
   // The count swells about its middle.
   auto* countRect = slider.NaveCount->gameObject().GetComponent<engine::RectTransform>();
   countRect->pivot = {0.5f, 0.5f};
-  countRect->anchoredPosition = {765, 102};
-  Label(panel, "CountSeparator", "/", 50, Palette::kInk, {0, 0}, {800, 62}, {40, 80}).bold = true;
-  slider.NeedCount = &Label(panel, "NeedCount", "0", 56, Palette::kInk, {0, 0}, {830, 62}, {70, 80});
+  countRect->anchoredPosition = {640, 50};
+  Label(panel, "CountSeparator", "/", 44, Palette::kInk, kBottomLeft, {680, 15}, {30, 70}).bold = true;
+  slider.NeedCount = &Label(panel, "NeedCount", "0", 48, Palette::kInk, kBottomLeft, {710, 15}, {80, 70},
+                            engine::TextAnchor::MiddleLeft);
   slider.NeedCount->bold = true;
   return slider;
 }
