@@ -16,6 +16,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
 #include "game/core/BusTest.h"
@@ -128,17 +130,28 @@ TEST_F(AdOverlayTest, AnInterstitialCompletesWhenClosedEarlyOrLate) {
   }
 }
 
-// The overlay covers the whole screen, so a tap meant for the game behind it lands on it.
-TEST_F(AdOverlayTest, TheOverlayTakesTouchesAnywhereOnTheScreen) {
+// In the window a touch reaches the overlay first, whatever the game's canvas shows under it,
+// and a tap on the close mark ends the advertisement.
+TEST_F(AdOverlayTest, TouchesLandOnTheOverlayAndATapOnTheCloseMarkEndsIt) {
   engine::GameObject& main = scene->CreateObject("MainCanvas");
-  main.AddComponent<engine::Canvas>();
+  main.AddComponent<engine::Canvas>().sortOrder = 50;
   auto& events = main.AddComponent<engine::UiEventSystem>();
+  engine::GameObject& screen = scene->CreateObject("Screen", &main);
+  screen.AddComponent<engine::RectTransform>().Stretch();
+  screen.AddComponent<engine::Image>();
   Frames(1);
   const engine::Vector2 corner{5, 5};
-  EXPECT_EQ(events.Raycast(corner).graphic, nullptr);
+  EXPECT_EQ(events.Raycast(corner).object, &screen);
   Watch(ADType::Interstitial);
   Frames(2);
-  EXPECT_NE(events.Raycast(corner).graphic, nullptr);
+  EXPECT_EQ(events.Raycast(corner).object->name(), "ADOverlay");
+
+  const engine::Vector2 closeMark{1080 - 50 - 70, 1920 - 70 - 70};  // the button's middle
+  events.Process({{0, closeMark, {}, engine::TouchPhase::Began}});
+  events.Process({{0, closeMark, {}, engine::TouchPhase::Ended}});
+  EXPECT_FALSE(Shown("ADOverlay"));
+  Frames(2);
+  EXPECT_THAT(outcomes, ElementsAre("Game.Continue"));
 }
 
 }  // namespace
