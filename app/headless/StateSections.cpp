@@ -8,6 +8,7 @@
 #include "level/LevelManager.h"
 #include "preview/CharacterManagerForPreview.h"
 #include "services/ADManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/InterfaceState.h"
 #include "ui/UserInterfaceManager.h"
 #include "engine/scene/Scene.h"
@@ -97,6 +98,19 @@ void Screens(nlohmann::json& state, engine::Scene& scene) {
   state["texts"] = manager ? InterfaceState::Texts(*manager) : nlohmann::json();
 }
 
+// Null until the data store has loaded; the counters are the tutorial manager's, kept after it.
+void Tutorial(nlohmann::json& state, engine::Scene&) {
+  if (!ResourceManager::IsInitialized()) {
+    state["tutorial"] = state["location"] = state["skin"] = nullptr;
+    return;
+  }
+  state["tutorial"] = {{"CurrentStage", TutorialManager::CurrentStage},
+                       {"CurrentCheckPoint", TutorialManager::CurrentCheckPoint},
+                       {"IsTutorialNow", TutorialManager::IsTutorialNow()}};
+  state["location"] = DataManager::PlayerData().CurrentLocationIndex;
+  state["skin"] = DataManager::PlayerData().CurrentDiceCustomizeIndex;
+}
+
 // Overlay: the local provider's full-screen advertisement is on screen.
 void Ads(nlohmann::json& state, engine::Scene& scene) {
   state["ads"] = {{"WatchingNow", ADManager::WatchingNow()},
@@ -108,6 +122,6 @@ void Ads(nlohmann::json& state, engine::Scene& scene) {
 
 const std::vector<StateSection>& StateSections() {
   static const std::vector<StateSection> sections{FrameAndTime, Money,   Game, Level, Characters, Preview,
-                                                  Progress,     Screens, Ads};
+                                                  Progress,     Screens, Ads,  Tutorial};
   return sections;
 }
