@@ -68,6 +68,7 @@ constexpr float kLockDepth = -160;
 constexpr float kLockDiscDepth = -120;
 
 constexpr Color kCellTint{0.27f, 0.63f, 1, 0.15f};
+constexpr Color kBackdrop{0.45f, 0.72f, 0.98f, 0.96f};
 constexpr Color kGold{1, 0.80f, 0.22f, 1};
 constexpr Color kGoldDark{0.78f, 0.55f, 0.10f, 1};
 
@@ -131,7 +132,7 @@ engine::AnimationClip ChangeClip(GameObject* models) {
 }
 
 void BuildStage(GameObject& root, CustomizeMenuFullScreenView& view) {
-  GameObject& stage = Node(root, "DiceStage", kCentre, {0, 530}, {1080, 560});
+  GameObject& stage = Node(root, "DiceStage", kCentre, {0, 550}, {1080, 560});
   auto& swipe = Fill(stage, "DiceSwipeArea").gameObject();
   Paint(swipe, "", Color::Clear());
   view.SwipeCustomizeElement = &swipe.AddComponent<SwipeElement>();
@@ -151,8 +152,8 @@ void BuildStage(GameObject& root, CustomizeMenuFullScreenView& view) {
 }
 
 void BuildNameAndPrice(GameObject& root, CustomizeMenuFullScreenView& view) {
-  view.CustomizeName = &Headline(root, "CustomizeName", "", 76, Palette::kBlueShadow, kCentre, {0, 215}, {900, 110});
-  auto& price = Node(root, "DicePriceParent", kCentre, {0, 120}, {300, 86});
+  view.CustomizeName = &Headline(root, "CustomizeName", "", 76, Palette::kBlueShadow, kCentre, {0, 232}, {900, 90});
+  auto& price = Node(root, "DicePriceParent", kCentre, {0, 150}, {300, 86});
   Paint(price, MenuSprites::kPill, Palette::kPanel, true).raycastTarget = false;
   Picture(price, "CrystalIcon", MenuSprites::kCrystal, Color::White(), kLeft, {12, 0}, {74, 74});
   view.DicePriceValue = &Label(price, "DicePriceValue", "", 54, Palette::kInk, kLeft, {95, 0}, {190, 80});
@@ -161,9 +162,9 @@ void BuildNameAndPrice(GameObject& root, CustomizeMenuFullScreenView& view) {
 }
 
 void BuildGrid(GameObject& root, CustomizeMenuFullScreenView& view) {
-  auto& card = Node(root, "GridCard", kCentre, {0, -280}, {980, 790});
+  auto& card = Node(root, "GridCard", kCentre, {0, -290}, {980, 770});
   Paint(card, MenuSprites::kRoundedRect, Palette::kPanel, true);
-  auto& mask = Place(card, "SliderCustomizeMask", kCentre, {0, 20}, kPageSize);
+  auto& mask = Place(card, "SliderCustomizeMask", kCentre, {0, 15}, kPageSize);
   mask.gameObject().AddComponent<engine::RectMask>();
   Paint(mask.gameObject(), "", Color::Clear());
   auto& content = Place(mask.gameObject(), "DiceCustomizeSliderParent", kLeft, {}, {0, kPageSize.y});
@@ -174,7 +175,7 @@ void BuildGrid(GameObject& root, CustomizeMenuFullScreenView& view) {
   view.SliderCustomizeMask = &mask;
   view.SliderCustomize = &scroll;
   view.DiceCustomizeSliderParent = &content.gameObject();
-  view.DiceCustomizeSliderPagesParent = &Node(card, "DiceCustomizeSliderPagesParent", kCentre, {0, -360}, {0, 30});
+  view.DiceCustomizeSliderPagesParent = &Node(card, "DiceCustomizeSliderPagesParent", kCentre, {0, -355}, {0, 30});
 }
 
 void BuildMainButtons(GameObject& root, CustomizeMenuFullScreenView& view) {
@@ -313,8 +314,9 @@ CustomizeMenu& BuildCustomizeMenu(GameObject& canvasRoot) {
 
   auto& root = Fill(canvasRoot, "CustomizeMenu").gameObject();
   root.SetActive(false);
+  // The shop covers the lake; a tap on its backdrop closes it.
   auto& close = Fill(root, "BackgroundCloseCustomizeMenu").gameObject();
-  Paint(close, "", Color::Clear());
+  Paint(close, "", kBackdrop);
   customize.BackgroundCloseCustomizeMenu = &close.AddComponent<engine::Button>();
   auto& view = root.AddComponent<CustomizeMenuFullScreenView>();
   view.SliderCustomizeElementPrefab = resources.FindTemplate(kCellResource);
