@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/headless/HeadlessRunner.h"
+#include "characters/CharacterManager.h"
 #include "core/GEMP.h"
 #include "core/LogSystem.h"
 #include "data/DataManager.h"
@@ -35,6 +36,7 @@ class StartUpTraceTest : public ::testing::Test {
   }
 
   static void Forget() {
+    CharacterManager::_characters.clear();  // the dice of an earlier launch went with its scene
     GEMP::ClearAllEvents();
     ResourceManager::Reset();
     DataManager::Reset();
@@ -107,7 +109,12 @@ TEST_F(StartUpTraceTest, AFirstLaunchStartsTheTutorialAndNeverLoadsTheGame) {
                                 P{1, "Fabric.CreateLevelManagerForTutorial"},
                                 P{1, "Fabric.CreateCharacterManagerForTutorial"}, P{1, "Fabric.CreateTutorialManager"}));
   EXPECT_EQ(state["game"], (nlohmann::json{{"GamePaused", true}, {"IsTutorial", true}, {"HighScore", 0}}));
-  EXPECT_EQ(state["level"]["lines"], nlohmann::json::object());
+  // The store holds the first tutorial stage's fixed layout, not a generated level.
+  const TutorialStageData& stage = DataManager::BaseData().TutorialStageData.front();
+  const nlohmann::json& level = state["level"];
+  EXPECT_EQ(level["lines"].size(), stage.Level.size());
+  EXPECT_EQ(level["FinishLine"], static_cast<int>(stage.Level.size()) - 1);
+  EXPECT_EQ(level["lines"]["0"][2], (nlohmann::json{stage.Level[0].Row[2] - 1, 0}));
 }
 
 // The game manager's start step sets the threshold; it must keep the one the command line gave.

@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/headless/HeadlessRunner.h"
+#include "characters/CharacterManager.h"
+#include "core/GEMP.h"
+#include "data/DataManager.h"
+#include "data/ResourceManager.h"
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+namespace {
+
+std::string Taps(const std::vector<const char*>& sides) {
+  std::string script;
+  for (const char* side : sides) script += std::string("tap ") + side + "\nframes 10\n";
+  return script;
+}
+
+// The tutorial panel pauses the game at every check point and shows its OK button 1.5 s later.
+// TUTORIAL PANEL: once the panel is in the game, "press TutoralOkButton" replaces the emit below;
+// until then the event the button sends stands in for it.
+const std::string kConfirmCheckPoint = "wait 2\nemit Game.Play\n";
+// The win view, its end-of-level animation, then the button that leaves it.
+const std::string kNextStage = "wait 5\npress TapToPlayButton\nwait 4\n";
+
+// The shipped stages, played by taps. Stage 0: a coin, the slider check point, the slider ride.
+const std::string kStage0 = "wait 3\n" + Taps({"right", "left", "right"}) + kConfirmCheckPoint +
+                            "tap left\nframes 40\n" + Taps({"right", "right", "left", "right", "left", "right"});
+// Stage 1: traps, a helmet over the traps, a coin, then a collapsing table left to collapse under
+// the player after the last check point, and the climb over the collapsing tables after the revive.
+const std::string kStage1Start = Taps({"right", "left"}) + kConfirmCheckPoint;
+const std::string kStage1Rest = Taps({"left", "left", "right", "right"}) + kConfirmCheckPoint +
+                                Taps({"left", "right", "left", "right", "right", "left"}) + kConfirmCheckPoint +
+                                "tap right\nwait 3\nstate\n" + Taps({"right", "right", "right", "left", "right", "left"});
+// Stage 2: the first bot walks its route once the player reaches line 4 and is beaten where it
+// stops; the big bot on line 14 is passed on the left.
+const std::string kStage2 = Taps({"right", "left"}) + kConfirmCheckPoint + "wait 4\n" +
+                            Taps({"left", "right", "left", "right", "left", "right", "right", "left"}) +
+                            kConfirmCheckPoint + Taps({"left", "left", "right", "right", "right"});
+
+// A new player's first launches through `dicehop headless`, over an empty data folder and the
+// shipped configuration.
+class TutorialPlayThroughTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("dicehop-tutorial-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder_ / "data");
+    Forget();
+  }
+
+  void TearDown() override {
+    Forget();
+    std::filesystem::remove_all(folder_);
+  }
+
+  // A launch leaves its dice in the process-wide table when its scene goes.
+  static void Forget() {
+    CharacterManager::_characters.clear();
+    GEMP::ClearAllEvents();
+    ResourceManager::Reset();
+    DataManager::Reset();
+  }
+
+  // Every traced event and every snapshot of one launch.
+  void Run(const std::string& script) {
+    events.clear();
+    states.clear();
+    std::istringstream in(script);
+    std::ostringstream out;
+    std::ostringstream err;
+    HeadlessOptions options;
+    options.scriptPath = "-";
+    options.statePath = "-";
+    options.tracePath = (folder_ / "trace.jsonl").string();
+    options.dataDir = (folder_ / "data").string();
+    options.seed = 5;
+    ASSERT_EQ(HeadlessRunner(options, in, out, err).Run(), 0) << err.str();
+    std::ifstream trace(options.tracePath);
+    for (std::string line; std::getline(trace, line);) events.push_back(nlohmann::json::parse(line));
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) states.push_back(nlohmann::json::parse(line));
+  }
+
+  std::vector<std::string> Named(std::string_view prefix) const {
+    std::vector<std::string> kept;
+    for (const nlohmann::json& e : events) {
+      const std::string name = e["event"];
+      if (name.starts_with(prefix)) kept.push_back(name);
+    }
+    return kept;
+  }
+
+  // The analytics steps of the tutorial, "start N" and "complete N", in order.
+  std::vector<std::string> Steps() const {
+    std::vector<std::string> steps;
+    for (const nlohmann::json& e : events) {
+      const std::string name = e["event"];
+      if (name == "Analytics.StartTutorialStage" || name == "Analytics.CompleteTutorialStage") {
+        steps.push_back((name == "Analytics.StartTutorialStage" ? "start " : "complete ") +
+                        std::to_string(e["payload"]["TutorialStage"].get<int>()));
+      }
+    }
+    return steps;
+  }
+
+  int Count(std::string_view name) const {
+    return static_cast<int>(std::count_if(events.begin(), events.end(), [name](const auto& e) { return e["event"] == name; }));
+  }
+
+  // The saved progress, read as the next launch reads it.
+  PlayerPrefsDataObject Saved() {
+    Forget();
+    DataManager::Configure({folder_ / "data", "test-device", std::nullopt});
+    DataManager::EnsureLoaded();
+    PlayerPrefsDataObject saved = DataManager::PlayerData();
+    Forget();
+    return saved;
+  }
+
+  static nlohmann::json Cell(const nlohmann::json& state, int line, int index) {
+    return state["level"]["lines"][std::to_string(line)][static_cast<std::size_t>(index)];
+  }
+
+  std::filesystem::path folder_;
+  std::vector<nlohmann::json> events;
+  std::vector<nlohmann::json> states;
+};
+
+}  // namespace
+
+TEST_F(TutorialPlayThroughTest, AFirstLaunchPlaysEveryTutorialStageAndGoesOnIntoTheNormalGame) {
+  Run(kStage0 + "state\n" + kNextStage + "state\n" + kStage1Start + kStage1Rest + "state\n" + kNextStage +
+      "state\n" + kStage2 + kNextStage + "state\n");
+  ASSERT_EQ(states.size(), 6u);
+
+  EXPECT_THAT(Named("Tutorial."),
+              ElementsAreArray<std::string>(
+                  {"Tutorial.StartTutorialStage", "Tutorial.NewCheckPointReached", "Tutorial.TutorialWinView",
+                   "Tutorial.TutorialComplete", "Tutorial.StartTutorialStage", "Tutorial.NewCheckPointReached",
+                   "Tutorial.NewCheckPointReached", "Tutorial.NewCheckPointReached", "Tutorial.TutorialFail",
+                   "Tutorial.TutorialWinView", "Tutorial.TutorialComplete", "Tutorial.StartTutorialStage",
+                   "Tutorial.NewCheckPointReached", "Tutorial.NewCheckPointReached", "Tutorial.TutorialWinView",
+                   "Tutorial.TutorialComplete", "Tutorial.AllTutorialStageCompleted"}));
+  // One step per check point, each stage adding one of its own: 1, 3 and 2 check points.
+  EXPECT_THAT(Steps(), ElementsAreArray<std::string>({"start 0", "complete 0", "start 1", "complete 1",    // stage 0
+                                                      "start 2", "complete 2", "start 3", "complete 3",    // stage 1
+                                                      "start 4", "complete 4", "start 5", "complete 5",
+                                                      "start 6", "complete 6", "start 7", "complete 7",    // stage 2
+                                                      "start 8", "complete 8"}));
+
+  // Snapshots: 0 stage 0 won, 1 stage 1 begun, 2 revived in stage 1, 3 stage 1 won, 4 stage 2 begun,
+  // 5 the normal game.
+  for (const auto& [won, begun, stage] : {std::tuple{0, 1, 1}, std::tuple{3, 4, 2}}) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    const nlohmann::json& finished = states[static_cast<std::size_t>(won)];
+    const nlohmann::json& next = states[static_cast<std::size_t>(begun)];
+    EXPECT_EQ(finished["characters"][0]["cell"][0], finished["level"]["FinishLine"]) << "the player reached the last line";
+    EXPECT_EQ(next["tutorial"], (nlohmann::json{{"CurrentStage", stage}, {"CurrentCheckPoint", 0}, {"IsTutorialNow", true}}));
+    EXPECT_EQ(next["characters"][0]["cell"], (nlohmann::json{2, 4}));
+  }
+
+  // The death after the last check point of stage 1: back on that check point's line, the
+  // collapsed table standing again.
+  const nlohmann::json& revived = states[2];
+  EXPECT_EQ(revived["tutorial"]["CurrentCheckPoint"], 3);
+  EXPECT_EQ(revived["characters"][0]["cell"][0], 14);
+  EXPECT_EQ(Cell(revived, 15, 5), (nlohmann::json{static_cast<int>(TableType::Destroyable), 0}));
+
+  // Stage 2's first bot was beaten on its last cell.
+  EXPECT_EQ(Count("Achievement.AddKillScore"), 1);
+
+  // The normal game: tutorial objects gone, a generated level, the player alone on the start line.
+  const nlohmann::json& game = states.back();
+  EXPECT_EQ(game["tutorial"], (nlohmann::json{{"CurrentStage", 3}, {"CurrentCheckPoint", 2}, {"IsTutorialNow", false}}));
+  EXPECT_EQ(game["game"]["IsTutorial"], false);
+  EXPECT_EQ(game["game"]["HighScore"], 1);
+  EXPECT_EQ(Count("Destroy.Global"), 1);
+  EXPECT_EQ(Count("Game.Load"), 1);
+  EXPECT_EQ(game["screens"]["MainMenu"], true);
+  ASSERT_EQ(game["characters"].size(), 1u);
+  const PlayerPrefsDataObject saved = Saved();
+  const BaseDataObject& config = [] () -> const BaseDataObject& {
+    DataManager::Configure({{}, {}, std::nullopt});
+    return DataManager::BaseData();
+  }();
+  EXPECT_EQ(game["characters"][0]["cell"][0], config.PlayerStartPosition);
+  EXPECT_EQ(game["level"]["lines"].size(), static_cast<std::size_t>(config.ElementsInDictionary));
+  EXPECT_EQ(saved.TutorialStage, 3);
+  EXPECT_EQ(saved.LocationProgress.front().Progress, 3) << "each stage counts as a level won";
+}
+
+TEST_F(TutorialPlayThroughTest, ATutorialLeftByQuittingResumesAtTheStageBeingPlayedFromItsFirstCheckPoint) {
+  Run(kStage0 + kNextStage + kStage1Start + "quit\n");
+  EXPECT_EQ(Count("Tutorial.NewCheckPointReached"), 2) << "quit after the first check point of stage 1";
+  EXPECT_EQ(Saved().TutorialStage, 1);
+
+  Run("frames 5\nstate\nwait 3\n" + kStage1Start + "state\n");
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states[0]["tutorial"], (nlohmann::json{{"CurrentStage", 1}, {"CurrentCheckPoint", 0}, {"IsTutorialNow", true}}));
+  EXPECT_EQ(states[0]["characters"][0]["cell"], (nlohmann::json{2, 4}));
+  EXPECT_EQ(states[0]["level"]["FinishLine"], 20);
+  // The stage's first check point is reported again.
+  EXPECT_THAT(Steps(), ElementsAre("start 2", "complete 2", "start 3"));
+  EXPECT_EQ(states[1]["tutorial"]["CurrentCheckPoint"], 1);
+}
