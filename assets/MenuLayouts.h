@@ -33,9 +33,9 @@ MainMenuView& BuildMainMenu(engine::GameObject& canvasRoot);
 // "Loader" and "WindowLocker".
 OfflineIncomeView& BuildOfflineIncomePopup(engine::GameObject& canvasRoot);
 
-// A rounded button named `name` with a centred label (its `_value`), standing on a shadow holder
-// named name + "Shadow" sized sizeX x sizeY canvas units at the parent's centre: move the holder's
-// RectTransform to place it, hide the button's own object to hide it.
+// A rounded button named `name` with a centred label (its `_value`), sized sizeX x sizeY canvas
+// units at the parent's centre, holding its shadow (name + "Shadow") and its face: move the
+// button's own RectTransform to place it, hide its object to hide all of it.
 ButtonValue& BuildButtonValue(engine::GameObject& parent, const std::string& name, const std::string& label,
                               float sizeX = 360, float sizeY = 140, engine::Color face = {0.35f, 0.82f, 0.36f, 1},
                               engine::Color shadow = {0.18f, 0.58f, 0.22f, 1});
