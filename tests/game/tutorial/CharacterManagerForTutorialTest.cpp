@@ -217,3 +217,24 @@ TEST_F(CharacterManagerForTutorialTest, AJumpOntoACoinTakesItIntoThePendingCryst
   EXPECT_EQ(ResourceManager::HasResourceByType(ResourceManager::ResourceType::MONEY, true), 1);
   EXPECT_EQ(LevelManager::GetCellById({1, 5})->TableType, TableType::Simple);
 }
+
+TEST_F(CharacterManagerForTutorialTest, APlayerBeatenForTheCheckPointsTableReachesNoCheckPoint) {
+  TutorialStageData stage = Configured();
+  stage.CheckPoint = {stage.CheckPoint.front()};
+  stage.CheckPoint.front().StartingLine = 6;  // where the big bot stands
+  StartStage(stage);
+  Land(PlayerId(), {6, 6});
+  EXPECT_EQ(Count("Tutorial.NewCheckPointReached"), 0);
+  EXPECT_EQ(manager->currentCheckPoint(), 0);
+  Frames(16);
+  EXPECT_EQ(Count("Tutorial.TutorialFail"), 1) << "it was lost and comes back";
+}
+
+TEST_F(CharacterManagerForTutorialTest, AGlobalDestroyTakesTheManagersDiceOutOfTheSharedTable) {
+  StartStage(Configured());
+  GEMP::Emit(EventType::Destroy::Global);
+  EXPECT_TRUE(CharacterManager::_characters.empty());
+  Frames(1);
+  EXPECT_EQ(scene.FindObject("CharacterManagerForTutorial"), nullptr);
+  managerObject = nullptr;
+}
