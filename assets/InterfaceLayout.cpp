@@ -8,8 +8,12 @@
 
 #include "assets/CustomizeMenuLayout.h"
 #include "assets/InterfaceWidgets.h"
+#include "assets/LocationMenuLayout.h"
+#include "assets/LocationPanelsLayout.h"
+#include "assets/LocationPictures.h"
 #include "assets/MenuLayouts.h"
 #include "assets/MenuSprites.h"
+#include "data/DataManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -308,13 +312,15 @@ void BuildAdBlocker(Screens& s) {
   s.ui->ADBlocker = &blocker;
 }
 
-// Back to front: dimmer, heads-up display, title, menu, settings, end of level, popup, blocker.
+// Back to front: dimmer, heads-up display, title, menus, settings, end of level, the new-location
+// popup, the tutorial panel, the offline income popup, blocker.
 void BuildCanvas(GameObject& root) {
   auto& canvas = root.AddComponent<engine::Canvas>();
   canvas.referenceResolution = {1080, 1920};
   canvas.matchWidthOrHeight = 0.5f;
   root.AddComponent<engine::UiEventSystem>();
   MenuSprites::Register(root.scene().resources());
+  LocationPictures::Register(root.scene().resources(), DataManager::BaseData().Locations);
   Screens s{&root.AddComponent<UserInterfaceManager>(), &root};
   s.ui->MainCanvas = &canvas;
   BuildBackground(s);
@@ -323,8 +329,11 @@ void BuildCanvas(GameObject& root) {
   BuildGameInfo(s);
   s.ui->MainMenuView = &BuildMainMenu(root);
   BuildCustomizeMenu(root);
+  BuildLocationMenu(*s.ui, root);
   BuildSettings(s);
   BuildEndLevel(s);
+  BuildNewLocationPopup(*s.ui, root);
+  BuildTutorialPanel(*s.ui, root);
   s.ui->OfflineIncomeView = &BuildOfflineIncomePopup(root);
   BuildAdBlocker(s);
 }

@@ -16,6 +16,7 @@
 #include "core/messages/EventAnalytics_Message.h"
 #include "core/messages/EventFreeResourceAD_Message.h"
 #include "core/messages/IEventSelectNewLocation_Message.h"
+#include "core/messages/NewAchievementMessage.h"
 #include "core/messages/ShowHideADBlockScreen_Message.h"
 #include "data/DataManager.h"
 #include "data/ResourceManager.h"
@@ -167,6 +168,9 @@ void UserInterfaceManager::WireButtons() {
     WinADRewardAnimationEventHandler->AnimationEvent.Subscribe([this](int value) { WinAnimationAnimHandle(value); });
   }
   if (OfflineIncomeView) OfflineIncomeView->Collect.Subscribe([this] { CollectOfflineIncome(); });
+  locationMenu_.WireButtons();
+  newLocationPopup_.WireButtons();
+  tutorialPanel_.WireButtons();
 }
 
 void UserInterfaceManager::ShowStrikeThroughLines() {
@@ -201,6 +205,7 @@ void UserInterfaceManager::LoadGame(const Payload&) {
   Show(TitleParentObject, true);
   if (TitleAnimation) TitleAnimation->Play();
   Show(InGameParentObject, false);
+  Show(LocationMenuObject, false);
   ResetHud();
   ShowLevelNumbers(CurrentLocationProgress());
 }
@@ -288,8 +293,9 @@ float UserInterfaceManager::CurrentLevelProgress() const {
 }
 
 void UserInterfaceManager::StartTutorialStage(const Payload&) {
+  tutorialPanel_.ShowTapTutorialForStage();
   ResetHud();
-  ShowLevelNumbers(DataManager::PlayerData().TutorialStage);
+  ShowLevelNumbers(TutorialPanel::CurrentStage());
 }
 
 void UserInterfaceManager::ContinueGame(const Payload&) {
@@ -349,9 +355,11 @@ void UserInterfaceManager::ShowNextLocationProgress() {
 void UserInterfaceManager::EndLevelAnimationHandler(int) {
   auto after = [this] {
     GEMP::Emit(EventType::Achievement::JumpScoreCalculated);
-    const bool popupShown =
-        NextLocationSlider && NextLocationSlider->CompleteProgress() && ShowNextAchievementPopup([this] { FinishWin(); });
-    if (!popupShown) FinishWin();
+    if (NextLocationSlider && NextLocationSlider->CompleteProgress() && newLocationPopup_.HasQueuedPopups()) {
+      CheckAndShowNewAchievementWindow([this] { FinishWin(); });
+    } else {
+      FinishWin();
+    }
   };
   if (NextLocationSlider) {
     NextLocationSlider->ShowUpdateProgress(after);
@@ -360,7 +368,9 @@ void UserInterfaceManager::EndLevelAnimationHandler(int) {
   }
 }
 
-bool UserInterfaceManager::ShowNextAchievementPopup(const std::function<void()>&) { return false; }
+void UserInterfaceManager::CheckAndShowNewAchievementWindow(std::function<void()> closeCallback) {
+  newLocationPopup_.CheckAndShowNewAchievementWindow(std::move(closeCallback));
+}
 
 void UserInterfaceManager::FinishWin() {
   const bool offerAd = ADManager::IsInterstitialAdvAvailable() && !IsTutorialNow();
@@ -525,6 +535,22 @@ engine::Routine UserInterfaceManager::CloseOfflineIncomeNextFrame() {
   co_await engine::NextFrame{};
   if (OfflineIncomeView) OfflineIncomeView->Close();
 }
+
+// ---- location pictures, popups, tutorial panel ----
+
+void UserInterfaceManager::AchievementManagerInitializationComplete(const Payload&) {
+  locationMenu_.LoadLocationImages();
+}
+
+void UserInterfaceManager::LocationUnlocked(const Payload& data) {
+  if (data.Is<int>()) newLocationPopup_.LocationUnlocked(data.As<int>());
+}
+
+void UserInterfaceManager::NewAchievement(const Payload& data) {
+  if (const auto* message = data.Record<NewAchievementMessage>()) NewLocationPopup::LogNewAchievement(*message);
+}
+
+void UserInterfaceManager::NewCheckPointReached(const Payload&) { tutorialPanel_.NewCheckPointReached(); }
 
 std::string UserInterfaceManager::RandomTitle(const std::vector<std::string>& titles) const {
   if (titles.empty()) return {};

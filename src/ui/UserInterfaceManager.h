@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/events/IADLoaded.h"
+#include "core/events/IEventAchievementManagerInitializationComplete.h"
 #include "core/events/ICollectOfflineIncome.h"
 #include "core/events/IEventAnimationWin.h"
 #include "core/events/IEventCharacterLevelUp.h"
@@ -14,6 +17,9 @@
 #include "core/events/IEventGame.h"
 #include "core/events/IEventGameWin.h"
 #include "core/events/IEventJumpScore.h"
+#include "core/events/IEventLocationUnlocked.h"
+#include "core/events/IEventNewAchievement.h"
+#include "core/events/IEventTutorialCheckPoint.h"
 #include "core/events/IEventTutorialComplete.h"
 #include "core/events/IEventTutorialStart.h"
 #include "core/events/IEventTutorialWinView.h"
@@ -25,6 +31,9 @@
 #include "core/messages/OfflineIncome_Message.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "ui/LocationMenu.h"
+#include "ui/NewLocationPopup.h"
+#include "ui/TutorialPanel.h"
 
 namespace engine {
 class Animation;
@@ -34,21 +43,26 @@ class Canvas;
 class GameObject;
 class Image;
 class Slider;
+struct Sprite;
 class Text;
 }  // namespace engine
 
 class AnimationEventHandler;
 class ButtonValue;
 class MainMenuView;
+class NewAchivementParticleSelector;
 class OfflineIncomeView;
+class SwipeElement;
 class WinViewAnimationFinisher;
 namespace Assets::Scripts::UI::Components {
 class NextLocationSlider;
 }
 
 // Owns every screen: title and loading, main menu, settings, the heads-up display, win and
-// lose, the advertisement blocker and the dimmer behind panels. It only listens to the bus and
-// turns presses into events; all widgets come from the scene layout.
+// lose, the location menu, the new-location popups, the tutorial panel, the advertisement
+// blocker and the dimmer behind panels. It only listens to the bus and turns presses into
+// events; all widgets come from the scene layout. The location menu, the popups and the tutorial
+// panel keep their behaviour in classes of their own that work on these widgets.
 class UserInterfaceManager : public engine::Component,
                              public IEventGame,
                              public IEventGameWin,
@@ -65,7 +79,11 @@ class UserInterfaceManager : public engine::Component,
                              public IEventFreeResourceAD,
                              public IEventWinReward,
                              public IOfflineIncome,
-                             public ICollectOfflineIncome {
+                             public ICollectOfflineIncome,
+                             public IEventAchievementManagerInitializationComplete,
+                             public IEventLocationUnlocked,
+                             public IEventNewAchievement,
+                             public IEventTutorialCheckPoint {
  public:
   enum class BackgroundPower : std::int32_t { Disabled = 0, Low = 1, Medium = 2, High = 3 };
 
@@ -143,6 +161,43 @@ class UserInterfaceManager : public engine::Component,
   engine::Animator* EndLevelAnimator = nullptr;
   // offline
   ::OfflineIncomeView* OfflineIncomeView = nullptr;
+  // location menu
+  engine::GameObject* LocationMenuObject = nullptr;
+  engine::Button* OpenLocationMenuButton = nullptr;
+  engine::Button* OKLocationButton = nullptr;
+  engine::Button* NextLocationButton = nullptr;
+  engine::Button* PrevLocationButton = nullptr;
+  SwipeElement* SwipeLocationElement = nullptr;
+  // Its parent object is what shows or hides it.
+  engine::Button* SelectLocationButton = nullptr;
+  engine::GameObject* SelectedObject = nullptr;
+  engine::Text* LocationName = nullptr;
+  engine::Image* LocationImage = nullptr;
+  engine::GameObject* LocationLocked = nullptr;
+  engine::Text* LocationCurrentLevel = nullptr;
+  engine::Text* LocationDescriptionLocked = nullptr;
+  engine::Slider* LocationAchievementProgress = nullptr;
+  engine::Text* LocationAchievementProgressText = nullptr;
+  engine::GameObject* NewLocationNotificationInMenu = nullptr;
+  // new-location popup
+  engine::GameObject* NewAchievementParent = nullptr;
+  engine::Text* NewAchievementNameText = nullptr;
+  engine::Button* NewAchievementCloseButton = nullptr;
+  engine::Button* SelectNewLocationbutton = nullptr;
+  ::NewAchivementParticleSelector* NewAchivementParticleSelector = nullptr;
+  // tutorial panel
+  engine::GameObject* TutorialParentObject = nullptr;
+  engine::GameObject* TapTutorial = nullptr;
+  engine::Text* TutorialName = nullptr;
+  engine::Text* TutoralDesc = nullptr;
+  engine::GameObject* TutoralTimeParent = nullptr;
+  engine::Text* TutoralTimeText = nullptr;
+  engine::Button* TutoralOkButton = nullptr;
+  engine::Text* TutorialOkText = nullptr;
+  std::vector<engine::GameObject*> TutoralBuffObjects;    // by buff index: Buf1 first
+  std::vector<engine::GameObject*> TutorialEnemyObjects;  // by enemy type
+  engine::Image* TableTutorialImage = nullptr;
+  std::vector<std::shared_ptr<const engine::Sprite>> TableImages;  // by table kind - Destroyable
 
   static float BackgroundAlpha(BackgroundPower power);
   void SetBackgroundPower(BackgroundPower power);
@@ -167,6 +222,11 @@ class UserInterfaceManager : public engine::Component,
   const std::optional<int>& restartLocation() const { return _restartLocation; }
   const std::optional<OfflineIncome_Message>& offlineIncomeData() const { return _offlineIncomeData; }
   int unlockedLocationId() const { return _unlockedLocationId; }
+  // The browsed position, shared by the location and customization menus.
+  int currentSelectedElementInMenu() const { return _currentSelectedElementInMenu; }
+  void SetCurrentSelectedElementInMenu(int position) { _currentSelectedElementInMenu = position; }
+  int currentShowNewLocation() const { return _currentShowNewLocation; }
+  std::size_t queuedAchievementPopups() const { return _unlockedAchievementAction.size(); }
 
   // IEventGame
   void LoadGame(const Payload& data) override;
@@ -197,6 +257,11 @@ class UserInterfaceManager : public engine::Component,
   void I_EventWinReward(const Payload& data) override;
   void I_OfflineIncome(const Payload& data) override;
   void I_CollectOfflineIncome(const Payload& data) override;
+  // Location pictures, popups and the tutorial panel
+  void AchievementManagerInitializationComplete(const Payload& data) override;
+  void LocationUnlocked(const Payload& data) override;
+  void NewAchievement(const Payload& data) override;
+  void NewCheckPointReached(const Payload& data) override;
 
   void Dispose() override;
 
@@ -216,8 +281,17 @@ class UserInterfaceManager : public engine::Component,
   void CommitWinCrystals();
   void ShowNextLocationProgress();
   void FinishWin();
-  // The achievement popups arrive with their own panel; until then none is ever queued.
-  bool ShowNextAchievementPopup(const std::function<void()>& onClose);
+  void CheckAndShowNewAchievementWindow(std::function<void()> closeCallback);
+  void OpenLocationMenu() { locationMenu_.OpenLocationMenu(); }
+  void CloseLocationMenu() { locationMenu_.CloseLocationMenu(); }
+  void FillLocationMenu() { locationMenu_.FillLocationMenu(); }
+  void NextOrPreviousLocationInMenu(bool next) { locationMenu_.NextOrPreviousLocationInMenu(next); }
+  void SelectNewLocation() { locationMenu_.SelectNewLocation(); }
+  void CloseAchievementMenu() { newLocationPopup_.CloseAchievementMenu(); }
+  void SelectUnlockedLocation() { newLocationPopup_.SelectUnlockedLocation(); }
+  void SetTutorialInfo(const std::string& name, const std::string& description, int time, const std::string& label) {
+    tutorialPanel_.SetTutorialInfo(name, description, time, label);
+  }
   std::string RandomTitle(const std::vector<std::string>& titles) const;
   float CurrentLevelProgress() const;
 
@@ -227,5 +301,17 @@ class UserInterfaceManager : public engine::Component,
   std::optional<int> _restartLocation;
   std::optional<OfflineIncome_Message> _offlineIncomeData;
   int _unlockedLocationId = -1;
+  int _currentSelectedElementInMenu = 0;
+  std::vector<std::shared_ptr<const engine::Sprite>> _locationsImage;  // by location Id
+  std::deque<std::function<void()>> _unlockedAchievementAction;
+  std::function<void()> _achivementCloseCallback;
+  int _currentShowNewLocation = -1;
   bool registered_ = false;
+
+  friend class LocationMenu;
+  friend class NewLocationPopup;
+  friend class TutorialPanel;
+  LocationMenu locationMenu_{*this};
+  NewLocationPopup newLocationPopup_{*this};
+  TutorialPanel tutorialPanel_{*this};
 };

@@ -1,0 +1,82 @@
+#include "assets/LocationMenuLayout.h"
+
+#include "assets/InterfaceWidgets.h"
+#include "assets/LocationPictures.h"
+#include "assets/MenuSprites.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "ui/MainMenuView.h"
+#include "ui/SwipeElement.h"
+#include "ui/UserInterfaceManager.h"
+
+namespace {
+
+using namespace InterfaceWidgets;
+
+engine::Button& ArrowButton(GameObject& parent, const std::string& name, const std::string& arrow, float x) {
+  GameObject& object = Node(parent, name, {x, 200}, {140, 140});
+  Picture(object, MenuSprites::kCircle, kBlue, true);
+  Headline(object, name + "Label", arrow, 80, {0, 4}, {140, 140});
+  return object.AddComponent<engine::Button>();
+}
+
+void BuildPicture(UserInterfaceManager& ui, GameObject& card) {
+  GameObject& frame = Node(card, "LocationImageFrame", {0, 200}, {620, 388});
+  Picture(frame, MenuSprites::kRoundedRect, kInk);
+  GameObject& picture = Node(frame, "LocationImage", {0, 0}, {600, 375});
+  ui.LocationImage = &Picture(picture, "", Color::White());
+  GameObject& locked = Panel(frame, "LocationLocked", false);
+  Picture(locked, MenuSprites::kRoundedRect, Color{0.08f, 0.1f, 0.2f, 0.55f});
+  Picture(Node(locked, "LocationLockedIcon", {0, 10}, {150, 150}), LocationPictures::kPadlock, Color::White());
+  ui.LocationLocked = &locked;
+  GameObject& fresh = Node(frame, "NewLocationNotificationInMenu", {240, 170}, {170, 76});
+  Picture(fresh, MenuSprites::kPill, kPink);
+  Headline(fresh, "NewLocationNotificationLabel", "NEW!", 44, {0, 0}, {170, 76});
+  fresh.SetActive(false);
+  ui.NewLocationNotificationInMenu = &fresh;
+}
+
+void BuildProgress(UserInterfaceManager& ui, GameObject& card) {
+  ui.LocationCurrentLevel = &Label(card, "LocationCurrentLevel", "Current level: 1", 64, kBlue, {0, -90}, {820, 80}, true);
+  ui.LocationDescriptionLocked =
+      &Label(card, "LocationDescriptionLocked", "", 46, kInk, {0, -60}, {820, 110});
+  ui.LocationDescriptionLocked->gameObject().SetActive(false);
+  ui.LocationAchievementProgress = &Bar(card, "LocationAchievementProgress", {0, -190}, {640, 64}, kOrange);
+  ui.LocationAchievementProgressText = &Headline(ui.LocationAchievementProgress->gameObject(),
+                                                 "LocationAchievementProgressText", "0 / 0", 44, {0, 0}, {640, 64});
+  ui.LocationAchievementProgress->gameObject().SetActive(false);
+}
+
+// The play button sits in a holder that the menu shows or hides; the selected mark takes its place.
+void BuildSelectState(UserInterfaceManager& ui, GameObject& card) {
+  GameObject& holder = Node(card, "SelectLocationButtonHolder", {0, -350}, {560, 150});
+  ui.SelectLocationButton = &RoundButton(holder, "SelectLocationButton", "Play here", kGreen, {0, 0}, {560, 150}, 62);
+  GameObject& selected = Node(card, "SelectedObject", {0, -350}, {560, 130});
+  Picture(selected, MenuSprites::kPill, Color{0.27f, 0.80f, 0.42f, 0.2f});
+  Label(selected, "SelectedLabel", "Playing here", 54, kGreen, {0, 0}, {560, 130}, true);
+  selected.SetActive(false);
+  ui.SelectedObject = &selected;
+}
+
+}  // namespace
+
+void BuildLocationMenu(UserInterfaceManager& ui, engine::GameObject& canvasRoot) {
+  GameObject& menu = Panel(canvasRoot, "LocationMenuObject", false);
+  // The whole screen takes swipes; the buttons on it still take their taps.
+  GameObject& swipeArea = Panel(menu, "SwipeLocationElement");
+  Picture(swipeArea, "", Color::Clear(), true);
+  ui.SwipeLocationElement = &swipeArea.AddComponent<SwipeElement>();
+  Anchored(Headline(swipeArea, "LocationMenuTitle", "Worlds", 110, {0, -170}, {900, 150}), {0.5f, 1});
+  GameObject& card = Card(swipeArea, "LocationCard", {0, -300}, {960, 1000});
+  ui.LocationName = &Label(card, "LocationName", "", 90, kInk, {0, 440}, {700, 110}, true);
+  BuildPicture(ui, card);
+  BuildProgress(ui, card);
+  BuildSelectState(ui, card);
+  ui.PrevLocationButton = &ArrowButton(card, "PrevLocationButton", "<", -405);
+  ui.NextLocationButton = &ArrowButton(card, "NextLocationButton", ">", 405);
+  ui.OKLocationButton = &RoundButton(swipeArea, "OKLocationButton", "OK", kOrange, {0, -870}, {420, 130}, 60);
+  ui.LocationMenuObject = &menu;
+  if (ui.MainMenuView) ui.OpenLocationMenuButton = ui.MainMenuView->LocationButton;
+}

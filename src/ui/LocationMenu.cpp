@@ -1,0 +1,202 @@
+#include "ui/LocationMenu.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "core/GEMP.h"
+#include "core/LogSystem.h"
+#include "core/UIExtensions.h"
+#include "core/messages/IEventSelectNewLocation_Message.h"
+#include "core/messages/SelectLevelPreview_Message.h"
+#include "data/DataManager.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "progression/AchievementManager.h"
+#include "ui/MainMenuView.h"
+#include "ui/SwipeElement.h"
+#include "ui/UserInterfaceManager.h"
+
+namespace {
+
+using Power = UserInterfaceManager::BackgroundPower;
+
+void Show(engine::GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void Show(engine::Component* widget, bool shown) {
+  if (widget) widget->gameObject().SetActive(shown);
+}
+
+void SetText(engine::Text* text, std::string value) {
+  if (text) text->text = std::move(value);
+}
+
+void OnClick(engine::Button* button, std::function<void()> action) {
+  if (button) UIExtensions::AddOnClick(*button, std::move(action));
+}
+
+int ProgressAt(int index) {
+  const auto& progress = DataManager::PlayerData().LocationProgress;
+  if (index < 0 || static_cast<std::size_t>(index) >= progress.size()) return 0;
+  return progress[static_cast<std::size_t>(index)].Progress;
+}
+
+std::string LocationNameById(int id) {
+  const auto& locations = DataManager::BaseData().Locations;
+  if (id < 0 || static_cast<std::size_t>(id) >= locations.size()) return {};
+  return locations[static_cast<std::size_t>(id)].Name;
+}
+
+// The description is configured text; a broken placeholder must not take the menu down.
+std::string UnlockDescription(const Location& location, const std::string& requiredName, int requiredLevel) {
+  try {
+    return fmt::format(fmt::runtime(location.Description), requiredName, requiredLevel);
+  } catch (const fmt::format_error& error) {
+    LogSystem::Log(fmt::format("Location {0}: description \"{1}\" is no format: {2}", location.Name,
+                               location.Description, error.what()),
+                   LogSystem::LogImportance::important, LogSystem::NotificationType::Warning);
+    return location.Description;
+  }
+}
+
+bool Opened(int position) {
+  const auto& opened = DataManager::PlayerData().OpenedLocations;
+  return std::find(opened.begin(), opened.end(), position) != opened.end();
+}
+
+}  // namespace
+
+void LocationMenu::WireButtons() {
+  OnClick(ui_.OpenLocationMenuButton, [this] { OpenLocationMenu(); });
+  OnClick(ui_.OKLocationButton, [this] { CloseLocationMenu(); });
+  OnClick(ui_.NextLocationButton, [this] { NextOrPreviousLocationInMenu(true); });
+  OnClick(ui_.PrevLocationButton, [this] { NextOrPreviousLocationInMenu(false); });
+  if (ui_.SwipeLocationElement) {
+    ui_.SwipeLocationElement->Swiped.Subscribe([this](bool next) { NextOrPreviousLocationInMenu(next); });
+  }
+  OnClick(ui_.SelectLocationButton, [this] { SelectNewLocation(); });
+}
+
+void LocationMenu::LoadLocationImages() {
+  const engine::Resources& resources = ui_.scene().resources();
+  ui_._locationsImage.clear();
+  for (const Location& location : AchievementManager::Locations()) {
+    ui_._locationsImage.push_back(resources.FindSprite("Location/" + location.PrefabNamePrefix + "location_image"));
+  }
+}
+
+void LocationMenu::OpenLocationMenu() {
+  GEMP::Emit(EventType::Analytics::LocationClick);
+  GEMP::Emit(EventType::Camera::ShowLevelPreview);
+  GEMP::Emit(EventType::Level::ShowLevelPreview);
+  if (ui_.MainMenuView) ui_.MainMenuView->Close();
+  if (ui_._unlockedLocationId < 0) {
+    const auto& unlocked = AchievementManager::UnlockedLocations();
+    const int current = DataManager::PlayerData().CurrentLocationIndex;
+    const auto found = std::find_if(unlocked.begin(), unlocked.end(), [current](const Location& l) { return l.Id == current; });
+    // A current location missing from the unlocked list (a save from another configuration) opens
+    // the menu at its start.
+    ui_._currentSelectedElementInMenu = found == unlocked.end() ? 0 : static_cast<int>(found - unlocked.begin());
+  } else {
+    ui_._currentSelectedElementInMenu = std::exchange(ui_._unlockedLocationId, -1);
+  }
+  FillLocationMenu();
+  ui_.SetBackgroundPower(Power::Disabled);
+  Show(ui_.LocationMenuObject, true);
+}
+
+const Location* LocationMenu::BrowsedLocation() const {
+  const auto& unlocked = AchievementManager::UnlockedLocations();
+  const auto& locked = AchievementManager::LockedLocations();
+  const int position = ui_._currentSelectedElementInMenu;
+  const int unlockedCount = static_cast<int>(unlocked.size());
+  if (position >= 0 && position < unlockedCount) return &unlocked[static_cast<std::size_t>(position)];
+  const int lockedIndex = position - unlockedCount;
+  if (lockedIndex >= 0 && lockedIndex < static_cast<int>(locked.size())) return &locked[static_cast<std::size_t>(lockedIndex)];
+  return nullptr;
+}
+
+void LocationMenu::FillLocationMenu() {
+  const Location* browsed = BrowsedLocation();
+  if (!browsed) {
+    LogSystem::Log(fmt::format("Location menu: no location at position {0}", ui_._currentSelectedElementInMenu),
+                   LogSystem::LogImportance::important, LogSystem::NotificationType::Error);
+    return;
+  }
+  const Location& location = *browsed;
+  Show(ui_.NewLocationNotificationInMenu, location.Unlocked && !Opened(ui_._currentSelectedElementInMenu));
+  ShowProgress(location);
+  SetText(ui_.LocationName, location.Name);
+  ShowRequirement(location);
+  Show(ui_.LocationLocked, !location.Unlocked);
+  ShowSelectState(location);
+  if (ui_.LocationImage && location.Id >= 0 && static_cast<std::size_t>(location.Id) < ui_._locationsImage.size()) {
+    ui_.LocationImage->SetSprite(ui_._locationsImage[static_cast<std::size_t>(location.Id)]);
+  }
+  GEMP::Emit(EventType::Level::SelectLevelPreview, SelectLevelPreview_Message(location.Id));
+}
+
+void LocationMenu::ShowProgress(const Location& location) {
+  Show(ui_.LocationCurrentLevel, location.Unlocked);
+  Show(ui_.LocationAchievementProgress, !location.Unlocked);
+  Show(ui_.LocationDescriptionLocked, !location.Unlocked);
+  if (location.Unlocked) SetText(ui_.LocationCurrentLevel, fmt::format("Current level: {0}", ProgressAt(location.Id) + 1));
+}
+
+// A location without requirements keeps what the previous fill wrote; it is never locked.
+void LocationMenu::ShowRequirement(const Location& location) {
+  if (location.Requirement.empty()) return;
+  const LocationRequirement& first = location.Requirement.front();
+  const int requiredId = static_cast<int>(first.Id);
+  SetText(ui_.LocationDescriptionLocked, UnlockDescription(location, LocationNameById(requiredId), first.Level));
+  if (location.Unlocked) return;
+  const int reached = ProgressAt(requiredId) + 1;
+  if (ui_.LocationAchievementProgress) {
+    ui_.LocationAchievementProgress->SetValue(static_cast<float>(reached) / static_cast<float>(first.Level));
+  }
+  SetText(ui_.LocationAchievementProgressText, fmt::format("{0} / {1}", reached, first.Level));
+}
+
+void LocationMenu::ShowSelectState(const Location& location) {
+  const bool current = location.Id == DataManager::PlayerData().CurrentLocationIndex;
+  if (ui_.SelectLocationButton) Show(ui_.SelectLocationButton->gameObject().parent(), location.Unlocked && !current);
+  Show(ui_.SelectedObject, location.Unlocked && current);
+}
+
+void LocationMenu::NextOrPreviousLocationInMenu(bool next) {
+  const int count = static_cast<int>(DataManager::BaseData().Locations.size());
+  int& position = ui_._currentSelectedElementInMenu;
+  position += next ? 1 : -1;
+  if (position >= count) position = 0;
+  if (position < 0) position = count - 1;
+  FillLocationMenu();
+}
+
+void LocationMenu::SelectNewLocation() {
+  GEMP::Emit(EventType::Level::HideLevelPreview);
+  const int position = ui_._currentSelectedElementInMenu;
+  if (!Opened(position)) {
+    DataManager::PlayerData().OpenedLocations.push_back(position);
+    DataManager::SavePlayerData();
+  }
+  GEMP::Emit(EventType::Achievement::SelectNewLocation, IEventSelectNewLocation_Message(position, true));
+  if (ui_.SelectLocationButton) Show(ui_.SelectLocationButton->gameObject().parent(), false);
+  Show(ui_.SelectedObject, true);
+}
+
+void LocationMenu::CloseLocationMenu() {
+  Show(ui_.LocationMenuObject, false);
+  if (ui_.MainMenuView) ui_.MainMenuView->Open();
+  GEMP::Emit(EventType::Level::HideLevelPreview);
+  ui_.SetBackgroundPower(Power::Low);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+class UserInterfaceManager;
+struct Location;
+struct NewAchievementMessage;
+
+// The new-location popups over the win screen. Unlocks arrive while a win is handled and are
+// queued; the win sequence's end shows them one after another, and the last close hands back to
+// the win sequence. Picking the location in a popup only takes effect at the next restart.
+class NewLocationPopup {
+ public:
+  explicit NewLocationPopup(UserInterfaceManager& ui) : ui_(ui) {}
+
+  void WireButtons();
+  void LocationUnlocked(int locationId);
+  // False when a popup is already open or nothing is queued: then nothing happens.
+  bool CheckAndShowNewAchievementWindow(std::function<void()> closeCallback);
+  void CloseAchievementMenu();
+  void SelectUnlockedLocation();
+  bool HasQueuedPopups() const;
+
+  static void LogNewAchievement(const NewAchievementMessage& message);
+
+ private:
+  void ShowPopup(const Location& location);
+  void RunNextQueuedPopup();
+
+  UserInterfaceManager& ui_;
+};
