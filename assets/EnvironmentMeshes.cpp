@@ -178,7 +178,7 @@ std::shared_ptr<const engine::Mesh> EnvironmentMeshes::FarWater() const {
 
 std::shared_ptr<const engine::Mesh> EnvironmentMeshes::LakeBed() const {
   MeshBuilder b;
-  b.Plane({}, {kOuterWidth, kTileLength}, look_.lakeBed);
+  b.Plane({}, {kSurfaceWidth, kTileLength}, look_.lakeBed);
   return b.Build("LakeBed");
 }
 

@@ -31,6 +31,7 @@ class EnvironmentMeshes {
   std::shared_ptr<const engine::Mesh> WaterSurface() const;
   // The water left and right of the surface, out to kOuterWidth.
   std::shared_ptr<const engine::Mesh> FarWater() const;
+  // Under the masked surface only: the water is opaque, so the bed shows nowhere else.
   std::shared_ptr<const engine::Mesh> LakeBed() const;
   // One scenery step from z = 0 to kTileLength in the location's style.
   Parts Scenery() const;

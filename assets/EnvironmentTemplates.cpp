@@ -49,8 +49,8 @@ void RegisterWater(engine::Resources& resources, const LocationAssets& assets, c
     auto& hitSurface = surface.gameObject().AddComponent<engine::SurfaceCollider>();
     hitSurface.size = {EnvironmentMeshes::kSurfaceWidth, kLength};
     LocationAssets::AddPart(root, "FarWater", farMesh, water).gameObject().transform().localPosition = middle;
-    LocationAssets::AddPart(root, "Bed", bedMesh, solid).gameObject().transform().localPosition = {
-        centreX, -EnvironmentTemplates::kBedDrop, kLength / 2};
+    auto& bed = LocationAssets::AddPart(root, "Bed", bedMesh, solid);
+    bed.gameObject().transform().localPosition = {centreX, -EnvironmentTemplates::kBedDrop, kLength / 2};
 
     auto& volume = root.AddComponent<engine::BoxCollider>();
     volume.isTrigger = true;
@@ -61,6 +61,7 @@ void RegisterWater(engine::Resources& resources, const LocationAssets& assets, c
     auto& manager = root.AddComponent<WaterManager>();
     manager.Surface = &surface;
     manager.SurfaceCollider = &hitSurface;
+    manager.Bed = &bed;
   });
 }
 

@@ -10,8 +10,8 @@ class Resources;
 // The surroundings of one location, "Location/<prefix>" + "Water", "Background", "FogBackground"
 // and "Finish", sized for positions local to the level manager:
 //   Water          a tile 216 long from its origin along +z, placed at (0, 0.25, 216k); tagged
-//                  "Water"; trigger volume below the table tops; Surface (masked, transparent),
-//                  FarWater (transparent), Bed (opaque), and its WaterManager
+//                  "Water"; trigger volume below the table tops; Surface (masked, opaque),
+//                  FarWater (opaque), Bed (seen through the mask's holes), and its WaterManager
 //   Background     one scenery step, placed at x = 9 - offset (left) and 39 + offset (right)
 //   FogBackground  the backdrop far ahead, unlit in the fog colour, and the location's Sun light
 //   Finish         the gate across the field, placed at the middle of the line

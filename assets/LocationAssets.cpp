@@ -17,13 +17,21 @@ std::shared_ptr<engine::Material> MakeMaterial(std::string name, engine::Color c
   return material;
 }
 
+// The water as it looks over its bed, so it can be drawn opaque: the bed then shows only through
+// the holes a die leaves, and the surface is one layer of pixels instead of two.
+engine::Color WaterOverBed(const LocationLook& look) {
+  const float a = look.water.a;
+  return {look.water.r * a + look.lakeBed.r * (1 - a), look.water.g * a + look.lakeBed.g * (1 - a),
+          look.water.b * a + look.lakeBed.b * (1 - a), 1};
+}
+
 }  // namespace
 
 LocationAssets::LocationAssets(engine::Resources& resources, const Location& location)
     : resources_(resources), prefix_(location.PrefabNamePrefix), look_(LocationLook::For(location)) {
   solid_ = Register("Solid", MakeMaterial(prefix_ + "Solid", engine::Color::White(), true, false));
   glow_ = Register("Glow", MakeMaterial(prefix_ + "Glow", engine::Color::White(), false, false));
-  water_ = Register("Water", MakeMaterial(prefix_ + "Water", look_.water, true, true));
+  water_ = Register("Water", MakeMaterial(prefix_ + "Water", WaterOverBed(look_), true, false));
   fog_ = Register("Fog", MakeMaterial(prefix_ + "Fog", look_.fog, false, false));
   Register("Trim", trim());
 }

@@ -35,7 +35,8 @@ class LocationAssets {
   const std::shared_ptr<engine::Material>& glow() const { return glow_; }
   // Edge bands: glowing at night, plain by day.
   const std::shared_ptr<engine::Material>& trim() const { return look_.trimGlows ? glow_ : solid_; }
-  // Transparent, in the location's water colour; WaterManager binds its mask to a copy.
+  // Opaque, in the location's water colour as seen over its bed; WaterManager binds its mask to a
+  // copy, whose holes open onto the bed.
   const std::shared_ptr<engine::Material>& water() const { return water_; }
   // Unlit, in the location's fog colour.
   const std::shared_ptr<engine::Material>& fog() const { return fog_; }

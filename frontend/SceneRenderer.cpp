@@ -8,6 +8,7 @@
 #include "frontend/ParticleBillboards.h"
 #include "frontend/SceneShaders.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace frontend {
@@ -16,22 +17,37 @@ namespace {
 
 constexpr GLuint kMainTextureUnit = 0;
 constexpr GLuint kAlphaTextureUnit = 1;
-constexpr GLuint kShadowMapUnit = 2;
 // An opaque material with a mask cuts holes; a transparent one only drops what is fully clear.
 constexpr float kOpaqueCutoff = 0.5f;
 constexpr float kTransparentCutoff = 1.0f / 255.0f;
 constexpr long long kPruneEveryFrames = 300;
+// A light this low casts shadows longer than anything the ground could show.
+constexpr float kLowestShadowingLight = 0.05f;
+constexpr float kFlatness = 1e-4f;
+
+engine::Mesh UnitBox() {
+  engine::Mesh box;
+  box.name = "ShadowBox";
+  for (int corner = 0; corner < 8; ++corner) {
+    box.positions.push_back({(corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f});
+  }
+  box.indices = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                 2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
+  return box;
+}
 
 }  // namespace
 
-SceneRenderer::SceneRenderer() : quadMesh_(ParticleBillboards::QuadMesh()) {
+SceneRenderer::SceneRenderer() : shadowBoxMesh_(UnitBox()), quadMesh_(ParticleBillboards::QuadMesh()) {
   for (int bits = 0; bits < kVariantCount; ++bits) variants_[static_cast<std::size_t>(bits)] = MakeVariant(bits);
   glGenBuffers(1, &instanceBuffer_);
 }
 
 SceneRenderer::Variant SceneRenderer::MakeVariant(int bits) {
-  const SceneShaders::Options options{(bits & kTexturedBit) != 0, (bits & kFaceNormalsBit) != 0,
-                                      (bits & kShadowedBit) != 0};
+  const SceneShaders::Options options =
+      bits == kFlattened ? SceneShaders::Options{.flattened = true}
+                         : SceneShaders::Options{(bits & kTexturedBit) != 0, (bits & kMaskedBit) != 0,
+                                                 (bits & kFaceNormalsBit) != 0, false};
   Variant variant;
   variant.program =
       std::make_unique<GlProgram>(SceneShaders::VertexSource(options), SceneShaders::FragmentSource(options));
@@ -40,8 +56,7 @@ SceneRenderer::Variant SceneRenderer::MakeVariant(int bits) {
                       p.Uniform("uAlphaTexture"),   p.Uniform("uAlphaCutoff"),    p.Uniform("uLit"),
                       p.Uniform("uTowardLight"),    p.Uniform("uLightColor"),     p.Uniform("uAmbient"),
                       p.Uniform("uCameraPosition"), p.Uniform("uCameraForward"),  p.Uniform("uFog"),
-                      p.Uniform("uFogColor"),       p.Uniform("uFogRange"),       p.Uniform("uLightViewProjection"),
-                      p.Uniform("uShadowDistance"), p.Uniform("uShadowMap")};
+                      p.Uniform("uFogColor"),       p.Uniform("uFogRange"),       p.Uniform("uShadowPlane")};
   return variant;
 }
 
@@ -49,7 +64,11 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
   statistics_ = {};
   queue_.Collect(scene, height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 0.0f);
   const engine::Camera* camera = queue_.camera();
-  const engine::Color background = camera ? camera->backgroundColor : engine::Color::Black();
+  const engine::RenderSettings& settings = scene.renderSettings();
+  // With fog, whatever lies far enough away is the fog colour, the sky included.
+  const engine::Color background = !camera      ? engine::Color::Black()
+                                   : settings.fog ? settings.fogColor
+                                                  : camera->backgroundColor;
   glViewport(0, 0, width, height);
   glDepthMask(GL_TRUE);
   glClearColor(background.r, background.g, background.b, 1);
@@ -59,30 +78,18 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  const engine::RenderSettings& settings = scene.renderSettings();
-  shadowsThisFrame_ = CastsShadows(settings);
-  Matrix4 lightViewProjection;
-  casters_.clear();
-  if (shadowsThisFrame_) {
-    lightViewProjection = ShadowMap::LightViewProjection(
-        queue_.cameraPosition(), queue_.cameraRotation() * engine::Vector3::Forward(), queue_.towardLight(),
-        settings.shadowDistance);
-    ChooseShadowCasters(lightViewProjection, settings.shadowDistance);
-    // Nothing in the light's box: no pass, and no surface pays for the lookups.
-    shadowsThisFrame_ = !casters_.empty();
-  }
+  FindGround();
+  ChooseShadowCasters(settings);
   UploadInstances();
-  if (shadowsThisFrame_) {
-    const std::size_t firstCaster = instances_.size() - casters_.size();
-    DrawShadowCasters(lightViewProjection, firstCaster, width, height);
-  }
-  glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
-  glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
-  for (const Variant& variant : variants_) SetFrameUniforms(variant, settings, lightViewProjection);
+  for (const Variant& variant : variants_) SetFrameUniforms(variant, settings);
   current_ = -1;
 
   glDisable(GL_BLEND);
-  DrawItems(queue_.opaque(), 0, false);
+  // Nearest first, so the depth test spares what lies behind; the shadows before the ground
+  // they lie on, so its pixels under them are spared too.
+  DrawOpaque(Layer::AboveGround);
+  DrawShadows(instances_.size() - casters_.size());
+  DrawOpaque(Layer::Ground);
   DrawParticles(queue_.opaque().size() + queue_.transparent().size());
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -101,48 +108,83 @@ void SceneRenderer::RenderEmpty(int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-bool SceneRenderer::CastsShadows(const engine::RenderSettings& settings) const {
-  return queue_.hasLight() && settings.shadowDistance > 0 && std::isfinite(settings.shadowDistance) &&
-         !queue_.opaque().empty();
+// Ground is a lit opaque mesh lying flat in its own y = 0 plane, laid level in the world.
+bool SceneRenderer::IsGround(const DrawItem& item) {
+  if (!item.material->lit || !ShapeOf(*item.mesh).flat) return false;
+  const Matrix4& m = item.model;
+  return std::abs(m.at(1, 0)) < kFlatness && std::abs(m.at(1, 2)) < kFlatness;
 }
 
-// What can throw a shadow into the light's box. Anything wider than the shadowed stretch is
-// ground (the lake bed, a backdrop): it takes shadows and has nothing under it to cast them on,
-// so the light's map is spared its pixels.
-void SceneRenderer::ChooseShadowCasters(const Matrix4& lightViewProjection, float shadowDistance) {
-  const Frustum lightBox = Frustum::FromViewProjection(lightViewProjection);
+const SceneRenderer::MeshShape& SceneRenderer::ShapeOf(const engine::Mesh& mesh) {
+  auto found = shapes_.find(&mesh);
+  if (found != shapes_.end()) return found->second;
+  MeshShape shape{{1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}, !mesh.positions.empty()};
+  for (const engine::Vector3& p : mesh.positions) {
+    shape.low = {std::min(shape.low.x, p.x), std::min(shape.low.y, p.y), std::min(shape.low.z, p.z)};
+    shape.high = {std::max(shape.high.x, p.x), std::max(shape.high.y, p.y), std::max(shape.high.z, p.z)};
+    shape.flat = shape.flat && std::abs(p.y) < kFlatness;
+  }
+  if (mesh.positions.empty()) shape.low = shape.high = {};
+  return shapes_.emplace(&mesh, shape).first->second;
+}
+
+// The shadows fall on the highest ground in view (the water over its bed).
+void SceneRenderer::FindGround() {
+  ground_ = nullptr;
+  for (const DrawItem& item : queue_.opaque()) {
+    if (!IsGround(item)) continue;
+    const float height = item.model.at(1, 3);
+    if (!ground_ || height > groundHeight_) {
+      ground_ = &item;
+      groundHeight_ = height;
+    }
+  }
+}
+
+// What throws a shadow: anything above the ground within the shadow distance, small enough to
+// fit in it (the scenery along the whole field does not), under a light from above.
+void SceneRenderer::ChooseShadowCasters(const engine::RenderSettings& settings) {
+  casters_.clear();
+  const float distance = settings.shadowDistance;
+  if (!ground_ || !queue_.hasLight() || !(distance > 0) || !std::isfinite(distance) ||
+      queue_.towardLight().y < kLowestShadowingLight) {
+    return;
+  }
+  const engine::Vector3 eye = queue_.cameraPosition();
+  const engine::Vector3 forward = queue_.cameraRotation() * engine::Vector3::Forward();
   for (const DrawItem& item : queue_.opaque()) {
     const float radius = queue_.RadiusOf(item);
-    if (radius > shadowDistance) continue;
-    if (lightBox.IntersectsSphere(queue_.CentreOf(item), radius)) casters_.push_back(item);
+    if (radius > distance || IsGround(item)) continue;
+    const engine::Vector3 centre = queue_.CentreOf(item);
+    if (centre.y + radius <= groundHeight_) continue;
+    if (engine::Vector3::Dot(centre - eye, forward) - radius < distance) casters_.push_back(item);
   }
 }
 
-// The casters once more, depth only, as the light sees them.
-void SceneRenderer::DrawShadowCasters(const Matrix4& lightViewProjection, std::size_t firstInstance, int width,
-                                      int height) {
-  shadowMap_.Begin(lightViewProjection);
-  for (std::size_t begin = 0; begin < casters_.size();) {
-    std::size_t end = begin + 1;
-    while (end < casters_.size() && casters_[end].SharesBatchWith(casters_[begin])) ++end;
-    if (const GpuMesh* mesh = meshes_.Find(*casters_[begin].mesh)) {
-      mesh->Bind(instanceBuffer_, static_cast<GLintptr>((firstInstance + begin) * sizeof(Matrix4)));
-      mesh->DrawInstances(static_cast<GLsizei>(end - begin));
-      ++statistics_.shadowDrawCalls;
-    }
-    begin = end;
+// The casters flattened onto the ground in its shadowed colour. Opaque: overlapping shadows do
+// not darken twice, and the depth test keeps them under what stands on the ground.
+void SceneRenderer::DrawShadows(std::size_t firstInstance) {
+  if (casters_.empty()) return;
+  const Uniforms& u = Use(kFlattened);
+  const engine::Color color = ground_->material->color;
+  glUniform4f(u.color, color.r, color.g, color.b, 1);
+  glUniform1i(u.lit, 1);
+  glUniform1f(u.alphaCutoff, 0);
+  glUniform1f(u.shadowPlane, groundHeight_);
+  // A later caster over an earlier one's shadow gains nothing.
+  glDepthFunc(GL_LESS);
+  if (const GpuMesh* box = meshes_.Find(shadowBoxMesh_)) {
+    box->Bind(instanceBuffer_, static_cast<GLintptr>(firstInstance * sizeof(Matrix4)));
+    box->DrawInstances(static_cast<GLsizei>(casters_.size()));
+    ++statistics_.shadowDrawCalls;
   }
-  shadowMap_.End(width, height);
+  glDepthFunc(GL_LEQUAL);
 }
 
-void SceneRenderer::SetFrameUniforms(const Variant& variant, const engine::RenderSettings& settings,
-                                     const Matrix4& lightViewProjection) {
+void SceneRenderer::SetFrameUniforms(const Variant& variant, const engine::RenderSettings& settings) {
   const Uniforms& u = variant.uniforms;
   variant.program->Use();
   glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, queue_.viewProjection().m.data());
-  glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE, lightViewProjection.m.data());
-  glUniform1f(u.shadowDistance, settings.shadowDistance);
-  glUniform1i(u.shadowMap, kShadowMapUnit);
   glUniform1i(u.mainTexture, kMainTextureUnit);
   glUniform1i(u.alphaTexture, kAlphaTextureUnit);
   const engine::Vector3 toward = queue_.towardLight();
@@ -169,7 +211,7 @@ const SceneRenderer::Uniforms& SceneRenderer::Use(int bits) {
 }
 
 // Every instance of the frame goes up in one buffer: opaque, transparent, particles, then the
-// shadow casters.
+// casters' shadow boxes.
 void SceneRenderer::UploadInstances() {
   instances_.clear();
   for (const DrawItem& item : queue_.opaque()) instances_.push_back(item.model);
@@ -177,7 +219,11 @@ void SceneRenderer::UploadInstances() {
   for (const ParticleEmitter& emitter : queue_.particles()) {
     ParticleBillboards::Append(emitter, queue_.cameraRotation(), instances_);
   }
-  for (const DrawItem& item : casters_) instances_.push_back(item.model);
+  for (const DrawItem& item : casters_) {
+    const MeshShape& shape = ShapeOf(*item.mesh);
+    instances_.push_back(item.model * Matrix4::TranslationRotationScale((shape.low + shape.high) * 0.5f, {},
+                                                                          shape.high - shape.low));
+  }
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   const auto bytes = static_cast<GLsizeiptr>(instances_.size() * sizeof(Matrix4));
   if (instances_.size() > instanceCapacity_) {
@@ -188,21 +234,34 @@ void SceneRenderer::UploadInstances() {
   if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances_.data());
 }
 
-void SceneRenderer::DrawItems(std::span<const DrawItem> items, std::size_t firstInstance, bool transparent) {
-  std::size_t begin = 0;
-  while (begin < items.size()) {
+void SceneRenderer::DrawOpaque(Layer layer) {
+  const std::span<const DrawItem> items = queue_.opaque();
+  for (std::size_t begin = 0; begin < items.size();) {
     std::size_t end = begin + 1;
     while (end < items.size() && items[end].SharesBatchWith(items[begin])) ++end;
-    if (const GpuMesh* mesh = meshes_.Find(*items[begin].mesh)) {
-      UseMaterial(*items[begin].material, *mesh, transparent);
-      mesh->Bind(instanceBuffer_, static_cast<GLintptr>((firstInstance + begin) * sizeof(Matrix4)));
-      mesh->DrawInstances(static_cast<GLsizei>(end - begin));
-      ++statistics_.drawCalls;
-      statistics_.instances += static_cast<int>(end - begin);
-      statistics_.triangles += mesh->triangleCount() * static_cast<long long>(end - begin);
-    }
+    if ((layer == Layer::Ground) == IsGround(items[begin])) DrawBatch(items[begin], end - begin, begin, false);
     begin = end;
   }
+}
+
+void SceneRenderer::DrawItems(std::span<const DrawItem> items, std::size_t firstInstance, bool transparent) {
+  for (std::size_t begin = 0; begin < items.size();) {
+    std::size_t end = begin + 1;
+    while (end < items.size() && items[end].SharesBatchWith(items[begin])) ++end;
+    DrawBatch(items[begin], end - begin, firstInstance + begin, transparent);
+    begin = end;
+  }
+}
+
+void SceneRenderer::DrawBatch(const DrawItem& first, std::size_t count, std::size_t firstInstance, bool transparent) {
+  const GpuMesh* mesh = meshes_.Find(*first.mesh);
+  if (!mesh) return;
+  UseMaterial(*first.material, *mesh, transparent);
+  mesh->Bind(instanceBuffer_, static_cast<GLintptr>(firstInstance * sizeof(Matrix4)));
+  mesh->DrawInstances(static_cast<GLsizei>(count));
+  ++statistics_.drawCalls;
+  statistics_.instances += static_cast<int>(count);
+  statistics_.triangles += mesh->triangleCount() * static_cast<long long>(count);
 }
 
 void SceneRenderer::DrawParticles(std::size_t firstInstance) {
@@ -224,19 +283,19 @@ void SceneRenderer::DrawParticles(std::size_t firstInstance) {
 
 void SceneRenderer::UseMaterial(const engine::Material& material, const GpuMesh& mesh, bool transparent) {
   const auto mainTexture = material.GetTexture(engine::Material::kMainTexture);
-  const auto alphaMask = material.GetTexture(engine::Material::kAlphaTexture);
-  const bool textured = mainTexture || alphaMask;
-  const bool shadowed = shadowsThisFrame_ && material.lit;
-  const Uniforms& u = Use((textured ? kTexturedBit : 0) | (mesh.hasNormals() ? 0 : kFaceNormalsBit) |
-                          (shadowed ? kShadowedBit : 0));
+  auto alphaMask = material.GetTexture(engine::Material::kAlphaTexture);
+  if (alphaMask) {
+    textures_.Bind(alphaMask, kAlphaTextureUnit);
+    // The water's mask is whole but for the moments a die is in it.
+    if (textures_.IsOpaque(alphaMask)) alphaMask.reset();
+  }
+  if (mainTexture) textures_.Bind(mainTexture, kMainTextureUnit);
+  const Uniforms& u = Use((mainTexture ? kTexturedBit : 0) | (alphaMask ? kMaskedBit : 0) |
+                          (mesh.hasNormals() ? 0 : kFaceNormalsBit));
   glUniform4f(u.color, material.color.r, material.color.g, material.color.b, material.color.a);
   glUniform1i(u.lit, material.lit ? 1 : 0);
   const bool cutsHoles = transparent || alphaMask;
   glUniform1f(u.alphaCutoff, !cutsHoles ? 0.0f : transparent ? kTransparentCutoff : kOpaqueCutoff);
-  if (textured) {
-    textures_.Bind(mainTexture, kMainTextureUnit);
-    textures_.Bind(alphaMask, kAlphaTextureUnit);
-  }
 }
 
 }  // namespace frontend

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -11,7 +12,6 @@
 #include "frontend/Matrix4.h"
 #include "frontend/MeshCache.h"
 #include "frontend/RenderQueue.h"
-#include "frontend/ShadowMap.h"
 #include "frontend/TextureCache.h"
 
 namespace engine {
@@ -23,7 +23,9 @@ namespace frontend {
 
 // Draws a scene as its objects describe it, through its first active camera: opaque meshes
 // batched by mesh and material into instanced draws, then particles, then transparent meshes
-// back to front. Needs a current GL ES 3 context for its whole life.
+// back to front. The light's shadows fall on the ground (the highest flat, level, lit opaque
+// surface): the casters within the shadow distance are drawn flattened onto its plane.
+// Needs a current GL ES 3 context for its whole life.
 class SceneRenderer {
  public:
   SceneRenderer();
@@ -37,34 +39,51 @@ class SceneRenderer {
  private:
   struct Uniforms {
     GLint viewProjection, color, mainTexture, alphaTexture, alphaCutoff, lit, towardLight, lightColor, ambient,
-        cameraPosition, cameraForward, fog, fogColor, fogRange, lightViewProjection, shadowDistance, shadowMap;
+        cameraPosition, cameraForward, fog, fogColor, fogRange, shadowPlane;
   };
-  // One shader variant: textured or not, lit by mesh normals or by face normals, shadowed or not.
+  // One shader variant: with a colour map or not, with an alpha mask or not, lit by mesh normals or
+  // by face normals; or the flattened shadow.
   struct Variant {
     std::unique_ptr<GlProgram> program;
     Uniforms uniforms{};
   };
   static constexpr int kTexturedBit = 1;
   static constexpr int kFaceNormalsBit = 2;
-  static constexpr int kShadowedBit = 4;
-  static constexpr int kVariantCount = 8;
+  static constexpr int kMaskedBit = 4;
+  static constexpr int kFlattened = 8;  // a variant of its own, not a bit
+  static constexpr int kVariantCount = 9;
+  // Which opaque batches one pass draws: the ground goes last, under the shadows.
+  enum class Layer { AboveGround, Ground };
 
   static Variant MakeVariant(int bits);
-  void SetFrameUniforms(const Variant& variant, const engine::RenderSettings& settings,
-                        const Matrix4& lightViewProjection);
-  bool CastsShadows(const engine::RenderSettings& settings) const;
-  void ChooseShadowCasters(const Matrix4& lightViewProjection, float shadowDistance);
-  void DrawShadowCasters(const Matrix4& lightViewProjection, std::size_t firstInstance, int width, int height);
+  void SetFrameUniforms(const Variant& variant, const engine::RenderSettings& settings);
+  bool IsGround(const DrawItem& item);
+  void FindGround();
+  void ChooseShadowCasters(const engine::RenderSettings& settings);
+  void DrawShadows(std::size_t firstInstance);
   const Uniforms& Use(int bits);
   void UploadInstances();
+  void DrawOpaque(Layer layer);
   void DrawItems(std::span<const DrawItem> items, std::size_t firstInstance, bool transparent);
+  void DrawBatch(const DrawItem& first, std::size_t count, std::size_t firstInstance, bool transparent);
   void DrawParticles(std::size_t firstInstance);
   void UseMaterial(const engine::Material& material, const GpuMesh& mesh, bool transparent);
 
   std::array<Variant, kVariantCount> variants_;
-  bool shadowsThisFrame_ = false;
+  // A mesh's box in its own space, and whether it lies flat in its y = 0 plane (ground, when
+  // laid level).
+  struct MeshShape {
+    engine::Vector3 low, high;
+    bool flat = false;
+  };
+  const MeshShape& ShapeOf(const engine::Mesh& mesh);
+
+  std::unordered_map<const engine::Mesh*, MeshShape> shapes_;
+  // A caster's shadow is its box's: a handful of triangles however detailed the caster.
+  engine::Mesh shadowBoxMesh_;
+  const DrawItem* ground_ = nullptr;
+  float groundHeight_ = 0;
   std::vector<DrawItem> casters_;
-  ShadowMap shadowMap_;
   int current_ = -1;
   MeshCache meshes_;
   TextureCache textures_;

@@ -2,6 +2,8 @@
 
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
+
 namespace frontend {
 
 TextureCache::TextureCache() {
@@ -35,6 +37,27 @@ GLuint TextureCache::Resolve(const std::shared_ptr<engine::Texture2D>& texture) 
   if (entry.version != texture->version()) Upload(*texture, entry);
   return entry.id;
 }
+
+bool TextureCache::IsOpaque(const std::shared_ptr<engine::Texture2D>& texture) const {
+  if (!texture) return true;
+  const auto found = entries_.find(texture.get());
+  return found != entries_.end() && found->second.opaque;
+}
+
+namespace {
+
+bool EveryTexelOpaque(const engine::Texture2D& texture) {
+  const std::vector<std::uint8_t>& bytes = texture.bytes();
+  if (texture.format() == engine::TextureFormat::Alpha8) {
+    return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t a) { return a == 255; });
+  }
+  for (std::size_t i = 3; i < bytes.size(); i += 4) {
+    if (bytes[i] != 255) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 void TextureCache::Prune() {
   for (auto it = entries_.begin(); it != entries_.end();) {
@@ -71,6 +94,7 @@ void TextureCache::Upload(const engine::Texture2D& texture, Entry& entry) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   }
   entry.version = texture.version();
+  entry.opaque = EveryTexelOpaque(texture);
   ++uploads_;
 }
 

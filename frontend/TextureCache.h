@@ -26,6 +26,9 @@ class TextureCache {
   // The GL texture for it, uploaded first when it changed (which binds it on the active
   // unit); plain white for none.
   GLuint Resolve(const std::shared_ptr<engine::Texture2D>& texture);
+  // Whether every texel of the texture as last uploaded is fully opaque: a mask that cuts nothing
+  // need not be sampled. Ask after Bind or Resolve; false for a texture never uploaded.
+  bool IsOpaque(const std::shared_ptr<engine::Texture2D>& texture) const;
   void Prune();
   std::uint64_t uploadCount() const { return uploads_; }
 
@@ -34,6 +37,7 @@ class TextureCache {
     std::weak_ptr<engine::Texture2D> source;
     GLuint id = 0;
     std::uint64_t version = 0;
+    bool opaque = false;
   };
 
   void Upload(const engine::Texture2D& texture, Entry& entry);

@@ -29,23 +29,37 @@ void WaterManager::Awake() {
 void WaterManager::ClearTexture() {
   WaterMask->Fill(engine::Color::White());
   WaterMask->Apply();
+  openHoles_ = 0;
+  ShowBed();
 }
 
-void WaterManager::OnTriggerEnter(engine::BoxCollider& other) { WriteBlockUnder(other, _filledMask); }
+void WaterManager::OnTriggerEnter(engine::BoxCollider& other) {
+  if (WriteBlockUnder(other, _filledMask)) ++openHoles_;
+  ShowBed();
+}
 
-void WaterManager::OnTriggerExit(engine::BoxCollider& other) { WriteBlockUnder(other, _emptyMask); }
+void WaterManager::OnTriggerExit(engine::BoxCollider& other) {
+  if (WriteBlockUnder(other, _emptyMask) && openHoles_ > 0) --openHoles_;
+  ShowBed();
+}
+
+void WaterManager::ShowBed() {
+  if (Bed) Bed->SetEnabled(openHoles_ > 0);
+}
 
 // The ray starts just above the tile so only what is over this surface leaves a mark.
-void WaterManager::WriteBlockUnder(engine::BoxCollider& other, const std::vector<engine::Color>& block) {
-  if (!SurfaceCollider || other.gameObject().tag() == kIgnoredTag) return;
+bool WaterManager::WriteBlockUnder(engine::BoxCollider& other, const std::vector<engine::Color>& block) {
+  if (!SurfaceCollider || other.gameObject().tag() == kIgnoredTag) return false;
   const engine::Vector3 object = other.transform().position();
   const engine::Vector3 origin{object.x, transform().position().y + 1, object.z};
   engine::RaycastHit hit;
-  if (!SurfaceCollider->RaycastDown(origin, kRayLength, hit)) return;
+  if (!SurfaceCollider->RaycastDown(origin, kRayLength, hit)) return false;
   // nearbyint rounds halves to the even neighbour under the default rounding mode.
   const int px = static_cast<int>(std::nearbyint(hit.textureCoord.x * _textureSize));
   const int py = static_cast<int>(std::nearbyint(hit.textureCoord.y * _textureSize));
-  if (WaterMask->SetPixels(px - kBlockWidth / 2, py - kBlockHeight / 2, kBlockWidth, kBlockHeight, block)) {
-    WaterMask->Apply();
+  if (!WaterMask->SetPixels(px - kBlockWidth / 2, py - kBlockHeight / 2, kBlockWidth, kBlockHeight, block)) {
+    return false;
   }
+  WaterMask->Apply();
+  return true;
 }

@@ -25,6 +25,9 @@ class WaterManager : public engine::Component {
   // Set by the tile's template: the surface drawn with the mask and the surface the ray hits.
   engine::MeshRenderer* Surface = nullptr;
   engine::SurfaceCollider* SurfaceCollider = nullptr;
+  // The bed under the surface, seen only through a hole: drawn while one is open, so a whole
+  // tile costs one layer of pixels.
+  engine::MeshRenderer* Bed = nullptr;
 
   std::shared_ptr<engine::Texture2D> WaterMask;
 
@@ -40,5 +43,8 @@ class WaterManager : public engine::Component {
   void OnTriggerExit(engine::BoxCollider& other) override;
 
  private:
-  void WriteBlockUnder(engine::BoxCollider& other, const std::vector<engine::Color>& block);
+  bool WriteBlockUnder(engine::BoxCollider& other, const std::vector<engine::Color>& block);
+  void ShowBed();
+
+  int openHoles_ = 0;
 };

@@ -82,13 +82,13 @@ class WaterTile : public testing::Test {
   GameObject& die = world.scene.CreateObject("Die");
 };
 
-TEST_F(WaterTile, IsTaggedAndBindsItsMaskToATransparentSurface) {
+TEST_F(WaterTile, IsTaggedAndBindsItsMaskToAnOpaqueSurface) {
   EXPECT_EQ(tile->tag(), "Water");
   ASSERT_NE(water->Surface, nullptr);
   ASSERT_NE(water->SurfaceCollider, nullptr);
   const engine::Material* drawn = water->Surface->drawnMaterial();
   ASSERT_NE(drawn, nullptr);
-  EXPECT_TRUE(drawn->transparent);
+  EXPECT_FALSE(drawn->transparent) << "one layer of pixels; the mask's holes open onto the bed";
   EXPECT_EQ(drawn->GetTexture(engine::Material::kAlphaTexture), water->WaterMask);
   auto* volume = tile->GetComponent<engine::BoxCollider>();
   ASSERT_NE(volume, nullptr);
@@ -121,11 +121,17 @@ TEST_F(WaterTile, SurfaceLiesBelowTheTableTopsAndCoversTheFieldWithRoomToSpare) 
 
 TEST_F(WaterTile, ADieStandingOnATableLeavesTheWaterWholeAndOneFallingInOpensIt) {
   const float x = 9, z = 40;
+  const auto* bed = tile->Find("Bed")->GetComponent<engine::MeshRenderer>();
   PutDie({x, 0.5f, z});  // bottom on a table top
   EXPECT_FLOAT_EQ(MaskUnder(x, z), 1);
+  EXPECT_FALSE(bed->enabled()) << "nothing to see the bed through";
   PutDie({x, -0.4f, z});  // sinking
   EXPECT_FLOAT_EQ(MaskUnder(x, z), 0);
   EXPECT_FLOAT_EQ(MaskUnder(x + 10, z), 1) << "only where it fell";
+  EXPECT_TRUE(bed->enabled());
+  PutDie({x, 0.5f, z});
+  EXPECT_FLOAT_EQ(MaskUnder(x, z), 1);
+  EXPECT_FALSE(bed->enabled());
 }
 
 TEST(EnvironmentTemplates, SceneryStandsBesideTheFieldOnBothSides) {

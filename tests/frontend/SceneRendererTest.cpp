@@ -70,15 +70,15 @@ TEST_F(SceneRendererTest, DrawsTheFieldOnTheWaterUnderTheSkyInTwoBatches) {
   EXPECT_TRUE(LooksLikeTable(At(0.5f, 0.5f)));
   EXPECT_TRUE(LooksLikeWater(At(0.5f, 0.97f)));
   EXPECT_TRUE(LooksLikeWater(At(0.02f, 0.5f)));
-  // Twelve tables of one mesh and material, and the water; both cast shadows too.
+  // Twelve tables of one mesh and material, and the water; the tables' shadows on it in one more.
   EXPECT_EQ(renderer_->statistics().drawCalls, 2);
-  EXPECT_EQ(renderer_->statistics().shadowDrawCalls, 2);
+  EXPECT_EQ(renderer_->statistics().shadowDrawCalls, 1);
   EXPECT_EQ(renderer_->statistics().instances, 13);
 }
 
 // A slab floating over the water, the sun behind the camera's back and high: its shadow falls
 // ahead of it on the water, within the shadow distance and not beyond.
-TEST_F(SceneRendererTest, TheLightCastsShadowsWithinTheShadowDistance) {
+TEST_F(SceneRendererTest, TheLightCastsShadowsOnTheGroundWithinTheShadowDistance) {
   engine::Scene scene;
   fixture::AddMeshes(scene);
   engine::GameObject& camera = fixture::AddCamera(scene);
@@ -88,8 +88,8 @@ TEST_F(SceneRendererTest, TheLightCastsShadowsWithinTheShadowDistance) {
   scene.renderSettings().fog = false;
   fixture::AddRenderer(scene, "Water", "Meshes/Plane", std::make_shared<engine::Material>("water", fixture::kWater),
                        {0, 0, 0}, {40, 1, 40});
-  fixture::AddRenderer(scene, "Slab", "Meshes/Box", std::make_shared<engine::Material>("slab", fixture::kTable),
-                       {0, 2, 0}, {2, 0.2f, 2});
+  auto slabMaterial = std::make_shared<engine::Material>("slab", fixture::kTable);
+  fixture::AddRenderer(scene, "Slab", "Meshes/Box", slabMaterial, {0, 2, 0}, {2, 0.2f, 2});
   // Ten metres down at 60 degrees: the picture's half height is 5.77 m of water.
   const float shadowRow = 0.5f - 2.0f / 5.77f * 0.5f;
   const float openRow = 0.5f + 3.0f / 5.77f * 0.5f;
@@ -97,18 +97,28 @@ TEST_F(SceneRendererTest, TheLightCastsShadowsWithinTheShadowDistance) {
   Draw(scene);
   const Pixel shaded = At(0.5f, shadowRow);
   const Pixel open = At(0.5f, openRow);
+  const Pixel slab = At(0.5f, 0.5f);
   EXPECT_LT(shaded.b + 20, open.b) << "the water under the slab's shadow is darker";
-  scene.renderSettings().shadowDistance = 5;  // nearer than the water below the camera
+  EXPECT_TRUE(LooksLikeTable(slab)) << "the shadow lies on the ground, not over its caster";
+
+  // A second slab above the first throws its shadow over the first one's: no darker for it.
+  fixture::AddRenderer(scene, "Upper", "Meshes/Box", slabMaterial, {0, 3, -1}, {2, 0.2f, 2});
+  Draw(scene);
+  EXPECT_NEAR(At(0.5f, shadowRow).b, shaded.b, 3);
+  EXPECT_EQ(renderer_->statistics().shadowDrawCalls, 1) << "every caster's shadow in one draw";
+
+  scene.renderSettings().shadowDistance = 5;  // both slabs lie farther from the camera
   Draw(scene);
   EXPECT_NEAR(At(0.5f, shadowRow).b, open.b, 3);
-  EXPECT_EQ(renderer_->statistics().shadowDrawCalls, 1) << "water wider than the shadowed stretch casts none";
+  EXPECT_EQ(renderer_->statistics().shadowDrawCalls, 0);
   scene.renderSettings().shadowDistance = 0;
   Draw(scene);
   EXPECT_NEAR(At(0.5f, shadowRow).b, open.b, 3);
   EXPECT_EQ(renderer_->statistics().shadowDrawCalls, 0);
 }
 
-TEST_F(SceneRendererTest, FogTakesOverWithDistanceAndLeavesTheSkyAlone) {
+// Whatever lies past the fog's end is the fog colour, so the sky is too.
+TEST_F(SceneRendererTest, FogTakesOverWithDistanceAndColoursTheSky) {
   engine::Scene scene;
   fixture::BuildField(scene);
   const engine::Color fog{0.8f, 0.2f, 0.8f, 1};
@@ -118,7 +128,7 @@ TEST_F(SceneRendererTest, FogTakesOverWithDistanceAndLeavesTheSkyAlone) {
   scene.renderSettings().fogEnd = 4;
   Draw(scene);
   ExpectColor(At(0.5f, 0.5f), fog);
-  ExpectColor(At(0.5f, 0.02f), fixture::kSky);
+  ExpectColor(At(0.5f, 0.02f), fog);
 }
 
 // The water's mask is rewritten in play (a die falls in, a hole opens): the renderer must cut
