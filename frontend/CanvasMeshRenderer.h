@@ -1,0 +1,47 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <vector>
+
+#include "frontend/CanvasMeshList.h"
+#include "frontend/GlProgram.h"
+#include "frontend/Matrix4.h"
+#include "frontend/MeshCache.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace frontend {
+
+// Draws the meshes standing on the canvases over the finished interface, each scissored to its
+// clip rectangle, with a depth test of their own. Needs a current GL ES 3 context for its life.
+class CanvasMeshRenderer {
+ public:
+  CanvasMeshRenderer();
+  CanvasMeshRenderer(const CanvasMeshRenderer&) = delete;
+  CanvasMeshRenderer& operator=(const CanvasMeshRenderer&) = delete;
+  ~CanvasMeshRenderer();
+
+  void Render(engine::Scene& scene, int width, int height);
+  const CanvasMeshList& list() const { return list_; }
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  void Upload();
+  void Draw(const CanvasMeshList::Item& item, std::size_t index);
+
+  GlProgram program_;
+  GLint projection_ = -1;
+  GLint color_ = -1;
+  GLint closed_ = -1;
+  CanvasMeshList list_;
+  MeshCache meshes_;
+  std::vector<Matrix4> models_;
+  GLuint instanceBuffer_ = 0;
+  std::size_t capacity_ = 0;
+  int drawCalls_ = 0;
+};
+
+}  // namespace frontend
