@@ -13,6 +13,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
 #include "frontend/AudioOutput.h"
+#include "frontend/CanvasMeshRenderer.h"
 #include "frontend/FramebufferCapture.h"
 #include "frontend/FrontendError.h"
 #include "frontend/InputMapper.h"
@@ -84,8 +85,10 @@ bool WindowRunner::OpenWindow() {
     }
     renderer_ = std::make_unique<frontend::SceneRenderer>();
     interface_ = std::make_unique<frontend::UiRenderer>();
+    canvasMeshes_ = std::make_unique<frontend::CanvasMeshRenderer>();
     labels_ = std::make_unique<frontend::WorldLabels>();
   } catch (const frontend::FrontendError& error) {
+    canvasMeshes_.reset();
     interface_.reset();
     renderer_.reset();
     window_.reset();
@@ -167,6 +170,7 @@ void WindowRunner::Render() {
   renderer_->Render(scene(), size.width, size.height);
   labels_->Build(renderer_->queue(), size.width, size.height);
   interface_->Render(scene(), size.width, size.height, labels_->items());
+  canvasMeshes_->Render(scene(), size.width, size.height);
 }
 
 // The last frame is drawn again, as presenting it left the back buffer undefined.

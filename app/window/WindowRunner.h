@@ -13,6 +13,7 @@ class HapticDevice;
 
 namespace frontend {
 class AudioOutput;
+class CanvasMeshRenderer;
 class InputMapper;
 class SceneRenderer;
 class SdlHapticDevice;
@@ -53,6 +54,7 @@ class WindowRunner : public ScriptRunner {
   std::unique_ptr<frontend::Window> window_;
   std::unique_ptr<frontend::SceneRenderer> renderer_;
   std::unique_ptr<frontend::UiRenderer> interface_;
+  std::unique_ptr<frontend::CanvasMeshRenderer> canvasMeshes_;
   std::unique_ptr<frontend::WorldLabels> labels_;
   std::unique_ptr<frontend::InputMapper> input_;
   std::unique_ptr<frontend::SdlHapticDevice> haptics_;
