@@ -24,6 +24,8 @@ constexpr long long kPruneEveryFrames = 300;
 // A light this low casts shadows longer than anything the ground could show.
 constexpr float kLowestShadowingLight = 0.05f;
 constexpr float kFlatness = 1e-4f;
+// How far past a box (a share of its size) a part may reach and still take its shadow.
+constexpr float kShadowBoxSlack = 0.1f;
 
 engine::Mesh UnitBox() {
   engine::Mesh box;
@@ -88,7 +90,7 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
   // Nearest first, so the depth test spares what lies behind; the shadows before the ground
   // they lie on, so its pixels under them are spared too.
   DrawOpaque(Layer::AboveGround);
-  DrawShadows(instances_.size() - casters_.size());
+  DrawShadows(instances_.size() - shadowBoxes_.size());
   DrawOpaque(Layer::Ground);
   DrawParticles(queue_.opaque().size() + queue_.transparent().size());
   glEnable(GL_BLEND);
@@ -144,7 +146,7 @@ void SceneRenderer::FindGround() {
 // What throws a shadow: anything above the ground within the shadow distance, small enough to
 // fit in it (the scenery along the whole field does not), under a light from above.
 void SceneRenderer::ChooseShadowCasters(const engine::RenderSettings& settings) {
-  casters_.clear();
+  shadowBoxes_.clear();
   const float distance = settings.shadowDistance;
   if (!ground_ || !queue_.hasLight() || !(distance > 0) || !std::isfinite(distance) ||
       queue_.towardLight().y < kLowestShadowingLight) {
@@ -157,14 +159,35 @@ void SceneRenderer::ChooseShadowCasters(const engine::RenderSettings& settings) 
     if (radius > distance || IsGround(item)) continue;
     const engine::Vector3 centre = queue_.CentreOf(item);
     if (centre.y + radius <= groundHeight_) continue;
-    if (engine::Vector3::Dot(centre - eye, forward) - radius < distance) casters_.push_back(item);
+    if (engine::Vector3::Dot(centre - eye, forward) - radius < distance) AddShadowBox(item);
   }
+}
+
+// Parts of one object drawn at one place (a table and its trim) share a box when one nearly holds
+// the other; parts apart from each other keep their own, or the shadow would fill the gap.
+void SceneRenderer::AddShadowBox(const DrawItem& caster) {
+  const MeshShape& shape = ShapeOf(*caster.mesh);
+  auto holds = [](engine::Vector3 low, engine::Vector3 high, engine::Vector3 innerLow, engine::Vector3 innerHigh) {
+    const engine::Vector3 slack = (high - low) * kShadowBoxSlack;
+    return innerLow.x >= low.x - slack.x && innerLow.y >= low.y - slack.y && innerLow.z >= low.z - slack.z &&
+           innerHigh.x <= high.x + slack.x && innerHigh.y <= high.y + slack.y && innerHigh.z <= high.z + slack.z;
+  };
+  for (ShadowBox& box : shadowBoxes_) {
+    if (box.model.m != caster.model.m) continue;
+    if (holds(box.low, box.high, shape.low, shape.high)) return;
+    if (holds(shape.low, shape.high, box.low, box.high)) {
+      box.low = shape.low;
+      box.high = shape.high;
+      return;
+    }
+  }
+  shadowBoxes_.push_back({caster.model, shape.low, shape.high});
 }
 
 // The casters flattened onto the ground in its shadowed colour. Opaque: overlapping shadows do
 // not darken twice, and the depth test keeps them under what stands on the ground.
 void SceneRenderer::DrawShadows(std::size_t firstInstance) {
-  if (casters_.empty()) return;
+  if (shadowBoxes_.empty()) return;
   const Uniforms& u = Use(kFlattened);
   const engine::Color color = ground_->material->color;
   glUniform4f(u.color, color.r, color.g, color.b, 1);
@@ -173,11 +196,14 @@ void SceneRenderer::DrawShadows(std::size_t firstInstance) {
   glUniform1f(u.shadowPlane, groundHeight_);
   // A later caster over an earlier one's shadow gains nothing.
   glDepthFunc(GL_LESS);
+  // Flattened, the faces towards the light and those away from it each cover the shadow once.
+  glEnable(GL_CULL_FACE);
   if (const GpuMesh* box = meshes_.Find(shadowBoxMesh_)) {
     box->Bind(instanceBuffer_, static_cast<GLintptr>(firstInstance * sizeof(Matrix4)));
-    box->DrawInstances(static_cast<GLsizei>(casters_.size()));
+    box->DrawInstances(static_cast<GLsizei>(shadowBoxes_.size()));
     ++statistics_.shadowDrawCalls;
   }
+  glDisable(GL_CULL_FACE);
   glDepthFunc(GL_LEQUAL);
 }
 
@@ -219,10 +245,9 @@ void SceneRenderer::UploadInstances() {
   for (const ParticleEmitter& emitter : queue_.particles()) {
     ParticleBillboards::Append(emitter, queue_.cameraRotation(), instances_);
   }
-  for (const DrawItem& item : casters_) {
-    const MeshShape& shape = ShapeOf(*item.mesh);
-    instances_.push_back(item.model * Matrix4::TranslationRotationScale((shape.low + shape.high) * 0.5f, {},
-                                                                          shape.high - shape.low));
+  for (const ShadowBox& box : shadowBoxes_) {
+    instances_.push_back(box.model * Matrix4::TranslationRotationScale((box.low + box.high) * 0.5f, {},
+                                                                         box.high - box.low));
   }
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   const auto bytes = static_cast<GLsizeiptr>(instances_.size() * sizeof(Matrix4));

@@ -83,7 +83,13 @@ class SceneRenderer {
   engine::Mesh shadowBoxMesh_;
   const DrawItem* ground_ = nullptr;
   float groundHeight_ = 0;
-  std::vector<DrawItem> casters_;
+  // One box a shadow: the parts of one object drawn at one place share it.
+  struct ShadowBox {
+    Matrix4 model;
+    engine::Vector3 low, high;
+  };
+  void AddShadowBox(const DrawItem& caster);
+  std::vector<ShadowBox> shadowBoxes_;
   int current_ = -1;
   MeshCache meshes_;
   TextureCache textures_;
