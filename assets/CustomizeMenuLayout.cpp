@@ -68,7 +68,7 @@ constexpr float kLockDepth = -160;
 constexpr float kLockDiscDepth = -120;
 
 constexpr Color kCellTint{0.27f, 0.63f, 1, 0.15f};
-constexpr Color kBackdrop{0.45f, 0.72f, 0.98f, 0.96f};
+constexpr Color kBackdrop{0.45f, 0.72f, 0.98f, 1};
 constexpr Color kGold{1, 0.80f, 0.22f, 1};
 constexpr Color kGoldDark{0.78f, 0.55f, 0.10f, 1};
 

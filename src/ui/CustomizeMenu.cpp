@@ -93,12 +93,12 @@ void CustomizeMenu::WireButtons() {
   });
   if (view->BuyButton) view->BuyButton->AddOnClick([this] { BuyNewCustomize(); });
   if (view->ADButton) {
-    view->ADButton->AddOnClick([] {
+    view->ADButton->AddOnClick([this] {
       GEMP::Emit(EventType::Analytics::Resource,
                  Analytics(Analytics::FlowType::Source, Analytics::ItemType::Customize, Analytics::ItemId::AD,
                            DataManager::BaseData().RewardForWatchingAD));
+      WatchAD();
     });
-    view->ADButton->AddOnClick([this] { WatchAD(); });
   }
 }
 
