@@ -1,7 +1,10 @@
 #include "assets/EnvironmentMeshes.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "assets/MeshBuilder.h"
@@ -28,6 +31,30 @@ class Scatter {
 
  private:
   std::uint32_t state_;
+};
+
+// A scenery step in pieces along z, so the camera's culling drops the pieces out of view; a prop
+// goes to the piece its foot stands in.
+class SceneryPieces {
+ public:
+  MeshBuilder& Lit(float z) { return lit_[Index(z)]; }
+  MeshBuilder& Glow(float z) { return glow_[Index(z)]; }
+  static float Length() { return EnvironmentMeshes::kTileLength / EnvironmentMeshes::kSceneryPieces; }
+
+  std::vector<EnvironmentMeshes::Parts> Build() const {
+    std::vector<EnvironmentMeshes::Parts> parts;
+    for (std::size_t i = 0; i < lit_.size(); ++i) {
+      parts.push_back({lit_[i].Build("Scenery" + std::to_string(i)), glow_[i].Build("SceneryGlow" + std::to_string(i))});
+    }
+    return parts;
+  }
+
+ private:
+  static std::size_t Index(float z) {
+    const int piece = static_cast<int>(z / Length());
+    return static_cast<std::size_t>(std::clamp(piece, 0, EnvironmentMeshes::kSceneryPieces - 1));
+  }
+  std::array<MeshBuilder, EnvironmentMeshes::kSceneryPieces> lit_, glow_;
 };
 
 // How many props fit in one step when they stand `spacing` apart.
@@ -66,12 +93,13 @@ void AddRock(MeshBuilder& lit, Scatter& scatter, Vector3 at, float size, Color c
                 LocationLook::Shade(color, scatter.Between(0.85f, 1.1f)), -90, 90, 0.22f, scatter.Seed());
 }
 
-void AddIslands(MeshBuilder& lit, const LocationLook& look) {
+void AddIslands(SceneryPieces& pieces, const LocationLook& look) {
   Scatter scatter(17);
   const float spacing = 24;
   for (int i = 0; i < PropsPerStep(spacing); ++i) {
     const float radius = scatter.Between(2.5f, 4.2f);
     const Vector3 centre{PropX(scatter, radius), 0, spacing * (static_cast<float>(i) + 0.5f) + scatter.Between(-4, 4)};
+    MeshBuilder& lit = pieces.Lit(centre.z);
     lit.Prism(centre + Vector3{0, -1.6f, 0}, radius, radius * 0.8f, 1.7f, 7, look.sceneryBase);
     AddPalm(lit, scatter, centre + Vector3{scatter.Between(-1, 1), 0.1f, scatter.Between(-1, 1)}, look);
     if (i % 2 == 0) AddPalm(lit, scatter, centre + Vector3{-1.4f, 0.1f, 1.2f}, look);
@@ -80,12 +108,14 @@ void AddIslands(MeshBuilder& lit, const LocationLook& look) {
   }
 }
 
-void AddPylons(MeshBuilder& lit, MeshBuilder& glow, const LocationLook& look) {
+void AddPylons(SceneryPieces& pieces, const LocationLook& look) {
   Scatter scatter(29);
   const float spacing = 18;
   for (int i = 0; i < PropsPerStep(spacing); ++i) {
     const float height = scatter.Between(9, 14);
     const Vector3 foot{PropX(scatter, 1.6f), 0, spacing * (static_cast<float>(i) + 0.5f)};
+    MeshBuilder& lit = pieces.Lit(foot.z);
+    MeshBuilder& glow = pieces.Glow(foot.z);
     lit.Box(foot + Vector3{0, -0.7f, 0}, {3, 1.4f, 3}, look.sceneryBase);
     lit.Box(foot + Vector3{0, height / 2, 0}, {0.7f, height, 0.7f}, look.sceneryA);
     for (float h : {height * 0.55f, height * 0.8f}) {
@@ -99,10 +129,13 @@ void AddPylons(MeshBuilder& lit, MeshBuilder& glow, const LocationLook& look) {
     if (i % 2 == 1) glow.Torus(foot + Vector3{0, height * 0.65f, 0}, 1.4f, 0.08f, 16, 4, look.sceneryGlowB);
     glow.Box(foot + Vector3{0, 0.02f, 0}, {3.1f, 0.06f, 3.1f}, look.sceneryGlowA);
   }
-  // A neon curb along the whole step, closest to the field.
+  // A neon curb along the whole step, closest to the field, a length a piece.
   const float curbX = EnvironmentMeshes::kSceneryNear - 0.5f;
-  glow.Box({curbX, -0.28f, EnvironmentMeshes::kTileLength / 2}, {0.14f, 0.08f, EnvironmentMeshes::kTileLength},
-           look.sceneryGlowB);
+  const float length = SceneryPieces::Length();
+  for (int piece = 0; piece < EnvironmentMeshes::kSceneryPieces; ++piece) {
+    const float middle = length * (static_cast<float>(piece) + 0.5f);
+    pieces.Glow(middle).Box({curbX, -0.28f, middle}, {0.14f, 0.08f, length}, look.sceneryGlowB);
+  }
 }
 
 void AddCrystal(MeshBuilder& glow, Scatter& scatter, Vector3 foot, Color color) {
@@ -129,11 +162,13 @@ void AddMushroom(MeshBuilder& lit, MeshBuilder& glow, Scatter& scatter, Vector3 
   }
 }
 
-void AddCrystalFields(MeshBuilder& lit, MeshBuilder& glow, const LocationLook& look) {
+void AddCrystalFields(SceneryPieces& pieces, const LocationLook& look) {
   Scatter scatter(43);
   const float spacing = 20;
   for (int i = 0; i < PropsPerStep(spacing); ++i) {
     const Vector3 centre{PropX(scatter, 2.5f), 0, spacing * (static_cast<float>(i) + 0.5f) + scatter.Between(-3, 3)};
+    MeshBuilder& lit = pieces.Lit(centre.z);
+    MeshBuilder& glow = pieces.Glow(centre.z);
     AddRock(lit, scatter, centre + Vector3{0, -0.6f, 0}, 2.2f, look.sceneryB);
     const int crystals = 3 + i % 3;
     for (int k = 0; k < crystals; ++k) {
@@ -182,14 +217,14 @@ std::shared_ptr<const engine::Mesh> EnvironmentMeshes::LakeBed() const {
   return b.Build("LakeBed");
 }
 
-EnvironmentMeshes::Parts EnvironmentMeshes::Scenery() const {
-  MeshBuilder lit, glow;
+std::vector<EnvironmentMeshes::Parts> EnvironmentMeshes::Scenery() const {
+  SceneryPieces pieces;
   switch (look_.scenery) {
-    case SceneryStyle::Islands: AddIslands(lit, look_); break;
-    case SceneryStyle::Pylons: AddPylons(lit, glow, look_); break;
-    case SceneryStyle::Crystals: AddCrystalFields(lit, glow, look_); break;
+    case SceneryStyle::Islands: AddIslands(pieces, look_); break;
+    case SceneryStyle::Pylons: AddPylons(pieces, look_); break;
+    case SceneryStyle::Crystals: AddCrystalFields(pieces, look_); break;
   }
-  return {lit.Build("Scenery"), glow.Build("SceneryGlow")};
+  return pieces.Build();
 }
 
 std::shared_ptr<const engine::Mesh> EnvironmentMeshes::FogBackdrop(Vector2 size) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "assets/LocationLook.h"
 #include "engine/math/Vector2.h"
@@ -19,6 +20,8 @@ class EnvironmentMeshes {
   // when placed left of it, and reaching toward the field from the right-hand placement.
   static constexpr float kSceneryNear = 1.5f;
   static constexpr float kSceneryFar = -14;
+  // A scenery step comes in this many pieces along z.
+  static constexpr int kSceneryPieces = 6;
 
   struct Parts {
     std::shared_ptr<const engine::Mesh> lit;
@@ -33,8 +36,9 @@ class EnvironmentMeshes {
   std::shared_ptr<const engine::Mesh> FarWater() const;
   // Under the masked surface only: the water is opaque, so the bed shows nowhere else.
   std::shared_ptr<const engine::Mesh> LakeBed() const;
-  // One scenery step from z = 0 to kTileLength in the location's style.
-  Parts Scenery() const;
+  // One scenery step from z = 0 to kTileLength in the location's style, in kSceneryPieces pieces
+  // along z (a piece's glow may be empty).
+  std::vector<Parts> Scenery() const;
   // White: the fog material gives it the location's fog colour.
   std::shared_ptr<const engine::Mesh> FogBackdrop(engine::Vector2 size) const;
   // Posts at x = +-halfSpan with a chequered banner between them and a chequered line on the water.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "assets/EnvironmentMeshes.h"
 #include "assets/FieldLayout.h"
@@ -65,16 +66,18 @@ void RegisterWater(engine::Resources& resources, const LocationAssets& assets, c
   });
 }
 
+// In pieces along the step, so the camera's culling spares the vertex work of those out of view.
 void RegisterBackground(engine::Resources& resources, const LocationAssets& assets) {
-  const EnvironmentMeshes::Parts scenery = EnvironmentMeshes(assets.look()).Scenery();
-  const std::string litMesh = assets.AddMesh(scenery.lit);
-  const bool glows = !scenery.glow->indices.empty();
-  const std::string glowMesh = glows ? assets.AddMesh(scenery.glow) : std::string();
+  std::vector<std::string> litMeshes, glowMeshes;
+  for (const EnvironmentMeshes::Parts& piece : EnvironmentMeshes(assets.look()).Scenery()) {
+    if (!piece.lit->indices.empty()) litMeshes.push_back(assets.AddMesh(piece.lit));
+    if (!piece.glow->indices.empty()) glowMeshes.push_back(assets.AddMesh(piece.glow));
+  }
   const auto solid = assets.solid();
   const auto glow = assets.glow();
   AddTemplate(resources, assets, "Background", [=](GameObject& root) {
-    LocationAssets::AddPart(root, "Scenery", litMesh, solid);
-    if (glows) LocationAssets::AddPart(root, "SceneryGlow", glowMesh, glow);
+    for (const std::string& mesh : litMeshes) LocationAssets::AddPart(root, "Scenery", mesh, solid);
+    for (const std::string& mesh : glowMeshes) LocationAssets::AddPart(root, "SceneryGlow", mesh, glow);
   });
 }
 

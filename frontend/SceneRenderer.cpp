@@ -26,6 +26,8 @@ constexpr float kLowestShadowingLight = 0.05f;
 constexpr float kFlatness = 1e-4f;
 // How far past a box (a share of its size) a part may reach and still take its shadow.
 constexpr float kShadowBoxSlack = 0.1f;
+// The largest caster, as a share of the shadow distance.
+constexpr float kLargestCasterShare = 0.08f;
 
 engine::Mesh UnitBox() {
   engine::Mesh box;
@@ -143,8 +145,9 @@ void SceneRenderer::FindGround() {
   }
 }
 
-// What throws a shadow: anything above the ground within the shadow distance, small enough to
-// fit in it (the scenery along the whole field does not), under a light from above.
+// What throws a shadow: anything compact above the ground within the shadow distance, under a
+// light from above. Its box stands in well for a table or a die, not for a stretch of scenery
+// or a gate.
 void SceneRenderer::ChooseShadowCasters(const engine::RenderSettings& settings) {
   shadowBoxes_.clear();
   const float distance = settings.shadowDistance;
@@ -156,7 +159,7 @@ void SceneRenderer::ChooseShadowCasters(const engine::RenderSettings& settings) 
   const engine::Vector3 forward = queue_.cameraRotation() * engine::Vector3::Forward();
   for (const DrawItem& item : queue_.opaque()) {
     const float radius = queue_.RadiusOf(item);
-    if (radius > distance || IsGround(item)) continue;
+    if (radius > distance * kLargestCasterShare || IsGround(item)) continue;
     const engine::Vector3 centre = queue_.CentreOf(item);
     if (centre.y + radius <= groundHeight_) continue;
     if (engine::Vector3::Dot(centre - eye, forward) - radius < distance) AddShadowBox(item);
