@@ -205,6 +205,7 @@ TEST_F(CharacterManagerForTutorialTest, TheEndOfTheTutorialEmptiesTheTableAndBlo
   Frames(1);
   EXPECT_EQ(scene.FindObject("CharacterManagerForTutorial"), nullptr);
   managerObject = nullptr;
+  extraObjects.clear();  // the level manager went with it
   for (const Line& line : lines) EXPECT_EQ(line.text.find("double"), std::string::npos) << line.text;
 }
 
@@ -237,4 +238,5 @@ TEST_F(CharacterManagerForTutorialTest, AGlobalDestroyTakesTheManagersDiceOutOfT
   Frames(1);
   EXPECT_EQ(scene.FindObject("CharacterManagerForTutorial"), nullptr);
   managerObject = nullptr;
+  extraObjects.clear();  // the level manager went with it
 }
