@@ -54,10 +54,21 @@ void CanvasMeshList::Build(engine::Scene& scene, int width, int height) {
   width_ = static_cast<float>(width);
   height_ = static_cast<float>(height);
   items_.clear();
-  for (std::size_t i = 0; i < scene.rootCount(); ++i) {
-    const engine::GameObject& root = *scene.root(i);
-    if (const auto* canvas = root.GetComponent<engine::Canvas>()) Visit(root, *canvas);
+  canvases_.clear();
+  for (std::size_t i = 0; i < scene.rootCount(); ++i) FindCanvases(*scene.root(i));
+  std::stable_sort(canvases_.begin(), canvases_.end(),
+                   [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortOrder < b->sortOrder; });
+  for (const engine::Canvas* canvas : canvases_) Visit(canvas->gameObject(), *canvas);
+}
+
+// A canvas's own subtree is its panels; only the outermost canvases are drawn on their own.
+void CanvasMeshList::FindCanvases(const engine::GameObject& object) {
+  if (!object.activeSelf() || object.IsDestroyed()) return;
+  if (const auto* canvas = object.GetComponent<engine::Canvas>()) {
+    canvases_.push_back(canvas);
+    return;
   }
+  for (std::size_t i = 0; i < object.childCount(); ++i) FindCanvases(*object.child(i));
 }
 
 void CanvasMeshList::Visit(const engine::GameObject& object, const engine::Canvas& canvas) {

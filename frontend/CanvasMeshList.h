@@ -23,8 +23,9 @@ namespace frontend {
 // each fills the smaller side of the nearest rect above it, turned by the transforms between
 // them, lifted toward the viewer by the canvas depth of its rect. A clip rectangle on the
 // material ("_CustomClipRect", else "_ClipRect", screen pixels left, bottom, right, top) scissors
-// it; "_Closed" 1 asks for the locked look. A full-screen cover drawn later (a blocker, a dimmed
-// popup) hides every mesh listed before it.
+// it; "_Closed" 1 asks for the locked look. Canvases go lowest sortOrder first, wherever they
+// stand in the tree; a full-screen cover drawn later (a blocker, a dimmed popup, an advertisement
+// on a canvas above) hides every mesh listed before it.
 class CanvasMeshList {
  public:
   struct Item {
@@ -44,6 +45,7 @@ class CanvasMeshList {
   static constexpr float kDepthRange = 2000;
 
  private:
+  void FindCanvases(const engine::GameObject& object);
   void Visit(const engine::GameObject& object, const engine::Canvas& canvas);
   bool Covers(const engine::GameObject& object, const engine::Canvas& canvas) const;
   void Add(const engine::GameObject& object, const engine::MeshRenderer& renderer, const engine::Canvas& canvas);
@@ -53,6 +55,7 @@ class CanvasMeshList {
   float width_ = 0;
   float height_ = 0;
   std::vector<Item> items_;
+  std::vector<const engine::Canvas*> canvases_;
   std::unordered_map<const engine::Mesh*, std::pair<engine::Vector3, float>> bounds_;
 };
 

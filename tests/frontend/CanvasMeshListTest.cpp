@@ -78,6 +78,20 @@ TEST_F(CanvasMeshListTest, AnOpaqueFullScreenCoverLaterHidesTheMeshesBeforeIt) {
     list.Build(scene, 1080, 1920);
     EXPECT_EQ(list.items().size(), shown ? 1u : 0u) << alpha;
   }
+  // An advertisement on a canvas of its own, deeper in the tree but sorted above, covers too.
+  auto& services = scene.CreateObject("Services");
+  auto& overlay = scene.CreateObject("Overlay", &services);
+  overlay.AddComponent<engine::Canvas>().sortOrder = 100;
+  auto& panel = scene.CreateObject("Panel", &overlay);
+  panel.AddComponent<engine::RectTransform>().Stretch();
+  panel.AddComponent<engine::Image>().color = {0, 0, 0, 0.96f};
+  list.Build(scene, 1080, 1920);
+  EXPECT_TRUE(list.items().empty());
+  overlay.GetComponent<engine::Canvas>()->sortOrder = -1;
+  list.Build(scene, 1080, 1920);
+  EXPECT_EQ(list.items().size(), 1u) << "drawn first, it covers nothing";
+  services.SetActive(false);
+
   shade.color.a = 0.6f;
   cover.SetActive(false);
   list.Build(scene, 1080, 1920);
