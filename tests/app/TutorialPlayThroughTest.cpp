@@ -28,10 +28,8 @@ std::string Taps(const std::vector<const char*>& sides) {
   return script;
 }
 
-// The tutorial panel pauses the game at every check point and shows its OK button 1.5 s later.
-// TUTORIAL PANEL: once the panel is in the game, "press TutoralOkButton" replaces the emit below;
-// until then the event the button sends stands in for it.
-const std::string kConfirmCheckPoint = "wait 2\nemit Game.Play\n";
+// The tutorial panel pauses the game at every check point; its OK button shows 1.5 s later.
+const std::string kConfirmCheckPoint = "wait 2\npress TutoralOkButton\n";
 // The win view, its end-of-level animation, then the button that leaves it.
 const std::string kNextStage = "wait 5\npress TapToPlayButton\nwait 4\n";
 
@@ -178,6 +176,7 @@ TEST_F(TutorialPlayThroughTest, AFirstLaunchPlaysEveryTutorialStageAndGoesOnInto
   EXPECT_EQ(revived["characters"][0]["cell"][0], 14);
   EXPECT_EQ(Cell(revived, 15, 5), (nlohmann::json{static_cast<int>(TableType::Destroyable), 0}));
 
+  EXPECT_EQ(Count("Game.Pause"), 6) << "the panel stopped the game at every check point";
   // Stage 2's first bot was beaten on its last cell.
   EXPECT_EQ(Count("Achievement.AddKillScore"), 1);
 
