@@ -70,7 +70,7 @@ GameObject& Sparkles(GameObject& parent, const Location& location) {
 
 // What the panel can show for a check point, under the title.
 void BuildTutorialPictures(UserInterfaceManager& ui, GameObject& card, engine::Resources& resources) {
-  GameObject& slot = Node(card, "TutorialPicture", {0, 200}, {300, 300});
+  GameObject& slot = Node(card, "TutorialPicture", {0, 180}, {300, 300});
   const std::string_view buffs[] = {LocationPictures::kHelmet, LocationPictures::kSpring, LocationPictures::kWings,
                                     LocationPictures::kLevelBonus};
   for (std::size_t i = 0; i < std::size(buffs); ++i) {
@@ -142,8 +142,8 @@ void BuildTutorialPanel(UserInterfaceManager& ui, engine::GameObject& canvasRoot
   BuildTapHint(ui, canvasRoot);
   GameObject& panel = Panel(canvasRoot, "TutorialParentObject", false);
   Picture(panel, "", Color::Clear(), true);  // paused: taps must not reach the die
-  GameObject& card = Card(panel, "TutorialCard", {0, 60}, {900, 1120});
-  ui.TutorialName = &Label(card, "TutorialName", "", 84, kInk, {0, 450}, {820, 110}, true);
+  GameObject& card = Card(panel, "TutorialCard", {0, -80}, {900, 1040});
+  ui.TutorialName = &Label(card, "TutorialName", "", 84, kInk, {0, 420}, {820, 110}, true);
   BuildTutorialPictures(ui, card, canvasRoot.scene().resources());
   ui.TutoralDesc = &Label(card, "TutoralDesc", "", 48, kInk, {0, -90}, {800, 230});
   GameObject& time = Node(card, "TutoralTimeParent", {0, -260}, {420, 90});
@@ -153,7 +153,7 @@ void BuildTutorialPanel(UserInterfaceManager& ui, engine::GameObject& canvasRoot
   Label(time, "TutoralTimeUnit", "s", 46, kBlue, {120, 0}, {60, 80}, true);
   time.SetActive(false);
   ui.TutoralTimeParent = &time;
-  ui.TutoralOkButton = &RoundButton(card, "TutoralOkButton", "Good", kGreen, {0, -430}, {560, 160}, 64);
+  ui.TutoralOkButton = &RoundButton(card, "TutoralOkButton", "Good", kGreen, {0, -400}, {560, 160}, 64);
   ui.TutorialOkText = ui.TutoralOkButton->gameObject().child(0)->GetComponent<engine::Text>();
   ui.TutoralOkButton->gameObject().SetActive(false);
   ui.TutorialParentObject = &panel;

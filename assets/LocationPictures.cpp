@@ -24,11 +24,16 @@ struct Point {
 };
 
 // A layer paints some pixels: it returns how much of the pixel it covers and in what colour.
+// Layers drawn from a true distance field keep it, so that whole blocks far outside the shape
+// are skipped: a scene builds these pictures every time it starts, tests included.
 struct Ink {
   float coverage = 0;
   Color color;
 };
-using Layer = std::function<Ink(Point)>;
+struct Layer {
+  std::function<Ink(Point)> ink;
+  std::function<float(Point)> distance;  // empty: every pixel is asked
+};
 
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
 
@@ -67,27 +72,52 @@ Color Mix(Color a, Color b, float t) {
 Color Opaque(Color c) { return {c.r, c.g, c.b, 1}; }
 
 Layer Shape(std::function<float(Point)> distance, Color color) {
-  return [distance = std::move(distance), color](Point p) { return Ink{Coverage(distance(p)), color}; };
+  return {[distance, color](Point p) { return Ink{Coverage(distance(p)), color}; }, distance};
+}
+
+// For shapes whose distance is only a rough guess (it may overshoot near the edge).
+Layer RoughShape(std::function<float(Point)> distance, Color color) {
+  return {[distance = std::move(distance), color](Point p) { return Ink{Coverage(distance(p)), color}; }, {}};
+}
+
+Layer Fill(std::function<Ink(Point)> ink) { return {std::move(ink), {}}; }
+
+void Composite(Color& pixel, const Ink& ink) {
+  if (ink.coverage <= 0) return;
+  const float a = ink.color.a * ink.coverage;
+  const float keep = pixel.a * (1 - a);
+  const float alpha = a + keep;
+  if (alpha <= 0) return;
+  pixel = {(ink.color.r * a + pixel.r * keep) / alpha, (ink.color.g * a + pixel.g * keep) / alpha,
+           (ink.color.b * a + pixel.b * keep) / alpha, alpha};
+}
+
+constexpr int kBlock = 8;
+// Half the block's diagonal plus the soft edge: a block centre further out than this lies wholly
+// outside the shape.
+constexpr float kBlockReach = kBlock * 0.7072f + 1;
+
+void PaintLayer(std::vector<Color>& pixels, int width, int height, const Layer& layer) {
+  for (int by = 0; by < height; by += kBlock) {
+    for (int bx = 0; bx < width; bx += kBlock) {
+      const Point centre{static_cast<float>(bx) + kBlock / 2.0f, static_cast<float>(by) + kBlock / 2.0f};
+      if (layer.distance && layer.distance(centre) > kBlockReach) continue;
+      for (int y = by; y < std::min(by + kBlock, height); ++y) {
+        for (int x = bx; x < std::min(bx + kBlock, width); ++x) {
+          Composite(pixels[static_cast<std::size_t>(y * width + x)],
+                    layer.ink({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
+        }
+      }
+    }
+  }
 }
 
 std::shared_ptr<engine::Sprite> Paint(std::string_view name, int width, int height, const std::vector<Layer>& layers) {
+  std::vector<Color> pixels(static_cast<std::size_t>(width * height), Color::Clear());
+  for (const Layer& layer : layers) PaintLayer(pixels, width, height, layer);
   auto texture = std::make_shared<engine::Texture2D>(width, height, engine::TextureFormat::RGBA32);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const Point p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-      Color pixel = Color::Clear();
-      for (const Layer& layer : layers) {
-        const Ink ink = layer(p);
-        if (ink.coverage <= 0) continue;
-        const float a = ink.color.a * ink.coverage;
-        const float keep = pixel.a * (1 - a);
-        const float alpha = a + keep;
-        if (alpha <= 0) continue;
-        pixel = {(ink.color.r * a + pixel.r * keep) / alpha, (ink.color.g * a + pixel.g * keep) / alpha,
-                 (ink.color.b * a + pixel.b * keep) / alpha, alpha};
-      }
-      texture->SetPixel(x, y, pixel);
-    }
+    for (int x = 0; x < width; ++x) texture->SetPixel(x, y, pixels[static_cast<std::size_t>(y * width + x)]);
   }
   texture->Apply();
   return engine::Sprite::FromTexture(std::string(name), std::move(texture));
@@ -155,11 +185,11 @@ std::shared_ptr<engine::Sprite> Postcard(const Location& location) {
   const Color water = Opaque(look.water);
   std::vector<Layer> layers;
   // Rounded corners so the postcard sits well on a white card.
-  layers.push_back([=](Point p) {
+  layers.push_back(Fill([=](Point p) {
     const float t = p.y / kCardHeight;
     const float corner = RoundedBox(p, {kCardWidth / 2.0f, kCardHeight / 2.0f}, {kCardWidth / 2.0f, kCardHeight / 2.0f}, 18);
     return Ink{Coverage(corner), p.y > kHorizon ? Mix(fog, sky, (p.y - kHorizon) / (kCardHeight - kHorizon)) : Mix(water, fog, t * 0.6f)};
-  });
+  }));
   layers.push_back(Shape([](Point p) { return Disc(p, {250, 168}, 18); }, Mix(Opaque(look.sunColor), Color::White(), 0.3f)));
   AddScenery(layers, look);
   AddTables(layers, look);
@@ -209,7 +239,7 @@ std::shared_ptr<engine::Sprite> LevelBonus() {
     return std::hypot(p.x - 64, p.y - 64) - radius * 0.9f;
   };
   return Paint(kLevelBonus, 128, 128,
-               {Shape(star, Color{1.0f, 0.84f, 0.25f, 1}),
+               {RoughShape(star, Color{1.0f, 0.84f, 0.25f, 1}),
                 Shape([](Point p) { return RoundedBox(p, {64, 64}, {4, 16}, 2); }, Color::White()),
                 Shape([](Point p) { return RoundedBox(p, {64, 64}, {16, 4}, 2); }, Color::White())});
 }
@@ -220,7 +250,7 @@ std::shared_ptr<engine::Sprite> CollapsingTable() {
   return Paint(kCollapsingTable, 128, 128,
                {Shape([](Point p) { return RoundedBox(p, {64, 52}, {50, 24}, 10); }, side),
                 Shape([](Point p) { return RoundedBox(p, {64, 66}, {50, 24}, 10); }, top),
-                Shape([](Point p) { return std::abs(p.x - 64 - 8 * std::sin(p.y * 0.35f)) - 2.5f + std::max(0.0f, std::abs(p.y - 66) - 22); },
+                RoughShape([](Point p) { return std::abs(p.x - 64 - 8 * std::sin(p.y * 0.35f)) - 2.5f + std::max(0.0f, std::abs(p.y - 66) - 22); },
                       kInk)});
 }
 
