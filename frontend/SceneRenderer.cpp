@@ -28,6 +28,9 @@ constexpr float kFlatness = 1e-4f;
 constexpr float kShadowBoxSlack = 0.1f;
 // The largest caster, as a share of the shadow distance.
 constexpr float kLargestCasterShare = 0.08f;
+// The view flips z, so a face wound counter-clockwise in the world shows clockwise on screen.
+constexpr GLenum kFrontFace = GL_CW;
+constexpr GLenum kOtherFace = GL_CCW;
 
 engine::Mesh UnitBox() {
   engine::Mesh box;
@@ -101,6 +104,8 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
   DrawItems(queue_.transparent(), queue_.opaque().size(), true);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   glBindVertexArray(0);
   if (++frames_ % kPruneEveryFrames == 0) textures_.Prune();
 }
@@ -129,7 +134,39 @@ const SceneRenderer::MeshShape& SceneRenderer::ShapeOf(const engine::Mesh& mesh)
     shape.flat = shape.flat && std::abs(p.y) < kFlatness;
   }
   if (mesh.positions.empty()) shape.low = shape.high = {};
+  shape.winding = WindingOf(mesh);
   return shapes_.emplace(&mesh, shape).first->second;
+}
+
+int SceneRenderer::WindingOf(const engine::Mesh& mesh) {
+  if (mesh.normals.size() != mesh.positions.size() || mesh.indices.empty()) return 0;
+  int along = 0, against = 0;
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+    if (a >= mesh.positions.size() || b >= mesh.positions.size() || c >= mesh.positions.size()) return 0;
+    const engine::Vector3 face = engine::Vector3::Cross(mesh.positions[b] - mesh.positions[a],
+                                                        mesh.positions[c] - mesh.positions[a]);
+    const float agreement = engine::Vector3::Dot(face, mesh.normals[a] + mesh.normals[b] + mesh.normals[c]);
+    if (agreement > 0) ++along;
+    if (agreement < 0) ++against;
+  }
+  return against == 0 && along > 0 ? 1 : along == 0 && against > 0 ? -1 : 0;
+}
+
+// Closed low-poly meshes hide their back faces anyway; not rasterising them spares the fill. A
+// mirrored instance turns the winding round, and so does the view's flip of z.
+void SceneRenderer::CullBackFaces(const DrawItem& first) {
+  const int winding = ShapeOf(*first.mesh).winding;
+  if (winding == 0) {
+    glDisable(GL_CULL_FACE);
+    return;
+  }
+  const Matrix4& m = first.model;
+  const float determinant = m.at(0, 0) * (m.at(1, 1) * m.at(2, 2) - m.at(1, 2) * m.at(2, 1)) -
+                            m.at(0, 1) * (m.at(1, 0) * m.at(2, 2) - m.at(1, 2) * m.at(2, 0)) +
+                            m.at(0, 2) * (m.at(1, 0) * m.at(2, 1) - m.at(1, 1) * m.at(2, 0));
+  glEnable(GL_CULL_FACE);
+  glFrontFace((winding > 0) == (determinant > 0) ? kFrontFace : kOtherFace);
 }
 
 // The shadows fall on the highest ground in view (the water over its bed).
@@ -285,6 +322,7 @@ void SceneRenderer::DrawBatch(const DrawItem& first, std::size_t count, std::siz
   const GpuMesh* mesh = meshes_.Find(*first.mesh);
   if (!mesh) return;
   UseMaterial(*first.material, *mesh, transparent);
+  CullBackFaces(first);
   mesh->Bind(instanceBuffer_, static_cast<GLintptr>(firstInstance * sizeof(Matrix4)));
   mesh->DrawInstances(static_cast<GLsizei>(count));
   ++statistics_.drawCalls;
@@ -294,6 +332,7 @@ void SceneRenderer::DrawBatch(const DrawItem& first, std::size_t count, std::siz
 
 void SceneRenderer::DrawParticles(std::size_t firstInstance) {
   if (queue_.particles().empty()) return;
+  glDisable(GL_CULL_FACE);  // billboards face the camera whichever way they wind
   const GpuMesh* quad = meshes_.Find(quadMesh_);
   const Uniforms& u = Use(0);
   glUniform1i(u.lit, 0);

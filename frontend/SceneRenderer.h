@@ -75,7 +75,13 @@ class SceneRenderer {
   struct MeshShape {
     engine::Vector3 low, high;
     bool flat = false;
+    // +1 when every face winds counter-clockwise round its normals, -1 when every one winds the
+    // other way, 0 when they disagree or there are no normals: only a mesh that agrees with
+    // itself may have its back faces culled.
+    int winding = 0;
   };
+  static int WindingOf(const engine::Mesh& mesh);
+  void CullBackFaces(const DrawItem& first);
   const MeshShape& ShapeOf(const engine::Mesh& mesh);
 
   std::unordered_map<const engine::Mesh*, MeshShape> shapes_;

@@ -164,6 +164,40 @@ TEST_F(SceneRendererTest, AlphaMaskCutsHolesAndFollowsApply) {
   ExpectColor(At(0.1f, 0.5f), red);
 }
 
+// Back faces are culled by the mesh's own winding: a mirrored instance winds the other way on
+// screen and must still show its face, and a mesh whose faces disagree is drawn from both sides.
+TEST_F(SceneRendererTest, MirroredAndMixedWindingMeshesStillShowTheirFaces) {
+  engine::Scene scene;
+  fixture::AddMeshes(scene);
+  engine::Mesh mixed = fixture::PlaneMesh();
+  std::swap(mixed.indices[1], mixed.indices[2]);  // one triangle turned round
+  scene.resources().AddMesh("Meshes/Mixed", std::make_shared<const engine::Mesh>(mixed));
+  engine::GameObject& camera = fixture::AddCamera(scene);
+  camera.transform().localPosition = {0, 0, -2};
+  camera.transform().localRotation = {};
+  scene.renderSettings().fog = false;
+  const engine::Color red{1, 0, 0, 1};
+  auto material = std::make_shared<engine::Material>("wall", red);
+  material->lit = false;
+  struct Case {
+    const char* mesh;
+    float facing;  // degrees about x: -90 faces the camera
+    float mirror;
+  };
+  for (const Case& c : {Case{"Meshes/Plane", -90, 1}, Case{"Meshes/Plane", -90, -1}, Case{"Meshes/Mixed", -90, 1},
+                        Case{"Meshes/Mixed", 90, 1}}) {
+    SCOPED_TRACE(std::string(c.mesh) + " facing " + std::to_string(c.facing) + " mirror " + std::to_string(c.mirror));
+    engine::GameObject& wall = fixture::AddRenderer(scene, "Wall", c.mesh, material, {0, 0, 0}, {2 * c.mirror, 1, 2});
+    wall.transform().localRotation = engine::Quaternion::Euler({c.facing, 0, 0});
+    Draw(scene);
+    // Each triangle covers one side of the picture's middle.
+    ExpectColor(At(0.3f, 0.5f), red);
+    ExpectColor(At(0.7f, 0.5f), red);
+    scene.Destroy(&wall);
+    scene.Step(0);
+  }
+}
+
 TEST_F(SceneRendererTest, ASceneWithoutCameraIsClearedToBlack) {
   engine::Scene scene;
   fixture::AddMeshes(scene);
