@@ -214,6 +214,23 @@ void Scene::Destroy(GameObject* object) {
   destroyQueue_.push_back(object);
 }
 
+// The tree's components wait at the end of the queue in the tree's order, those still waiting
+// for their first start among them, as a new instance's would.
+void Scene::StartAgain(GameObject& object) {
+  std::erase_if(pendingStart_, [&](const Component* c) {
+    for (const GameObject* o = &c->gameObject(); o; o = o->parent_) {
+      if (o == &object) return true;
+    }
+    return false;
+  });
+  ForEachInSubtree(object, [&](GameObject& o) {
+    for (const auto& c : o.components_) {
+      c->started_ = false;
+      pendingStart_.push_back(c.get());
+    }
+  });
+}
+
 void Scene::OnReparented(GameObject& object) {
   // A dying object keeps dying wherever it moves; a live one moved under a dying one dies with it.
   if (object.destroyed_) {

@@ -38,6 +38,9 @@ class Scene {
   // Deferred to the end of the frame; from now on the object's components are not called
   // again, and their routines and the tweens on the subtree end at once.
   void Destroy(GameObject* object);
+  // For an object dealt again from a pool: the components of its tree start again before their
+  // next update, as those of a new instance would.
+  void StartAgain(GameObject& object);
 
   // One frame: audio by game time (unless a renderer is its clock), starts, input, updates,
   // tweens, trigger overlaps, routines, end-of-frame routines, destruction.

@@ -526,3 +526,27 @@ TEST(Lifecycle, ApplicationPauseAndQuitReachAwakeComponentsOfActiveObjects) {
   EXPECT_EQ(log, (Log{"on.Pause(true)", "disabled.Pause(true)", "on.Pause(false)", "disabled.Pause(false)", "on.Quit",
                       "disabled.Quit"}));
 }
+
+// A pooled object dealt again: its components start again, in the tree's order, before their
+// next update; one that never started starts once, when it first can.
+TEST(Lifecycle, StartAgainRepeatsStartBeforeTheNextUpdateOnlyForWhatHadStarted) {
+  Log log;
+  Scene scene;
+  GameObject& pooled = scene.CreateObject("Pooled");
+  AddRecorder(pooled, log, "a");
+  GameObject& asleep = scene.CreateObject("Asleep", &pooled);
+  asleep.SetActive(false);
+  AddRecorder(asleep, log, "b");
+  scene.Step(kFrame);
+  pooled.SetActive(false);
+  scene.StartAgain(pooled);
+  scene.Step(kFrame);
+  log.clear();
+  pooled.SetActive(true);
+  asleep.SetActive(true);
+  scene.Step(kFrame);
+  EXPECT_EQ(log, (Log{"a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start", "a.Update", "b.Update"}));
+  log.clear();
+  scene.Step(kFrame);
+  EXPECT_EQ(log, (Log{"a.Update", "b.Update"}));
+}
