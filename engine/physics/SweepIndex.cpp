@@ -29,11 +29,10 @@ void SweepIndex::Add(const Bounds& bounds, std::uint32_t key) {
 
 void SweepIndex::SetOversizedAside() {
   if (items_.size() < 2) return;
-  std::vector<float> extents;
-  extents.reserve(items_.size());
-  for (const Item& item : items_) extents.push_back(ExtentZ(item.bounds));
-  auto middle = extents.begin() + static_cast<std::ptrdiff_t>(extents.size() / 2);
-  std::nth_element(extents.begin(), middle, extents.end());
+  extents_.clear();
+  for (const Item& item : items_) extents_.push_back(ExtentZ(item.bounds));
+  auto middle = extents_.begin() + static_cast<std::ptrdiff_t>(extents_.size() / 2);
+  std::nth_element(extents_.begin(), middle, extents_.end());
   const float limit = *middle * kOversizedFactor;
   auto oversized = [&](const Item& item) { return ExtentZ(item.bounds) > limit; };
   std::copy_if(items_.begin(), items_.end(), std::back_inserter(oversized_), oversized);

@@ -44,6 +44,7 @@ class SweepIndex {
 
   std::vector<Item> items_;  // by min.z
   std::vector<Item> oversized_;
+  std::vector<float> extents_;  // scratch of SetOversizedAside, kept between builds
   float longest_ = 0;  // the longest z extent among items_
 };
 

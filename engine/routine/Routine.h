@@ -5,6 +5,8 @@
 #include <exception>
 #include <utility>
 
+#include "engine/routine/RoutineFrames.h"
+
 namespace engine {
 
 struct WaitForSeconds;
@@ -30,6 +32,9 @@ class [[nodiscard]] Routine {
     bool resuming = false;       // its code is running now (perhaps with others started inside it)
     bool stopRequested = false;  // stopped while running: it ends when the resume returns
     std::exception_ptr error;
+
+    static void* operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::Release(frame, size); }
 
     Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
     std::suspend_always initial_suspend() noexcept { return {}; }
