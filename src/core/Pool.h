@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <concepts>
-#include <deque>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -38,6 +37,36 @@ std::string KeyText(const Key& key) {
     return "?";
   }
 }
+
+// Idle items oldest first, in a vector that keeps its room: a deque would take and free a block
+// of the heap every few dozen items passing through.
+template <class Item>
+class IdleQueue {
+ public:
+  bool empty() const { return head_ == items_.size(); }
+  std::size_t size() const { return items_.size() - head_; }
+  bool contains(const Item* item) const {
+    return std::find(items_.begin() + static_cast<std::ptrdiff_t>(head_), items_.end(), item) != items_.end();
+  }
+  Item* front() const { return items_[head_]; }
+  void pop_front() {
+    if (++head_ == items_.size()) {
+      items_.clear();
+      head_ = 0;
+    }
+  }
+  void push_back(Item* item) {
+    if (head_ > 0 && items_.size() == items_.capacity()) {
+      items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(head_));
+      head_ = 0;
+    }
+    items_.push_back(item);
+  }
+
+ private:
+  std::vector<Item*> items_;
+  std::size_t head_ = 0;
+};
 
 // The shared part: templates and FIFO queues of idle items (objects or components).
 template <class EnumType, class Item>
@@ -90,23 +119,23 @@ class PoolCore {
 
   void PutIdle(const EnumType& key, Item* item, engine::GameObject& object) {
     auto& queue = QueueOf(key);
-    if (std::find(queue.begin(), queue.end(), item) != queue.end()) Fail(key, "got the same object back twice");
+    if (queue.contains(item)) Fail(key, "got the same object back twice");
     object.SetParent(&Parent(key));
     queue.push_back(item);
     object.SetActive(false);
   }
 
  private:
-  std::deque<Item*>& QueueOf(const EnumType& key) {
+  IdleQueue<Item>& QueueOf(const EnumType& key) {
     PrefabOf(key);
     return idle_[key];
   }
-  const std::deque<Item*>& QueueOf(const EnumType& key) const {
+  const IdleQueue<Item>& QueueOf(const EnumType& key) const {
     PrefabOf(key);
     return idle_.at(key);
   }
 
-  std::map<EnumType, std::deque<Item*>> idle_;  // _objectsPool
+  std::map<EnumType, IdleQueue<Item>> idle_;  // _objectsPool
   std::map<EnumType, engine::Template> prefabs_;  // _objectsPrefab
 };
 
