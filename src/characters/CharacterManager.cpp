@@ -55,51 +55,55 @@ int IdOf(const Payload& data) { return data.Is<int>() ? data.As<int>() : 0; }
 
 void VibrateSmall() { VibrationUtils::Vibrate(false, VibrationUtils::VibrationType::Small); }
 
-// Every jump frees one cell and takes another: the occupants' map keeps the nodes it lets go
-// for the next landing instead of going to the heap each time.
-using OccupantMap = std::map<engine::Vector2Int, int>;
-constexpr std::size_t kSpareOccupantNodes = 64;
+// Every jump frees one cell and takes another, and every die that comes and goes enters and
+// leaves the per-die maps: the maps keep the nodes they let go for the next entry instead of
+// going to the heap each time.
+constexpr std::size_t kSpareNodes = 64;
 
-std::vector<OccupantMap::node_type>& SpareOccupantNodes() {
+template <class Map>
+std::vector<typename Map::node_type>& SpareNodes() {
   // Never freed: managers may still let nodes go while the program ends.
   static auto* spare = [] {
-    auto* nodes = new std::vector<OccupantMap::node_type>();
-    nodes->reserve(kSpareOccupantNodes);
+    auto* nodes = new std::vector<typename Map::node_type>();
+    nodes->reserve(kSpareNodes);
     return nodes;
   }();
   return *spare;
 }
 
-void EraseOccupant(OccupantMap& occupants, OccupantMap::iterator it) {
-  std::vector<OccupantMap::node_type>& spare = SpareOccupantNodes();
-  if (spare.size() < kSpareOccupantNodes) {
-    spare.push_back(occupants.extract(it));
+template <class Map>
+void EraseKeepingNode(Map& map, typename Map::iterator it) {
+  auto& spare = SpareNodes<Map>();
+  if (spare.size() < kSpareNodes) {
+    spare.push_back(map.extract(it));
   } else {
-    occupants.erase(it);
+    map.erase(it);
   }
 }
 
-void EraseOccupant(OccupantMap& occupants, engine::Vector2Int cellId) {
-  const auto it = occupants.find(cellId);
-  if (it != occupants.end()) EraseOccupant(occupants, it);
+template <class Map>
+void EraseKeepingNode(Map& map, const typename Map::key_type& key) {
+  const auto it = map.find(key);
+  if (it != map.end()) EraseKeepingNode(map, it);
 }
 
-void SetOccupant(OccupantMap& occupants, engine::Vector2Int cellId, int characterId) {
-  const auto it = occupants.lower_bound(cellId);
-  if (it != occupants.end() && it->first == cellId) {
-    it->second = characterId;
+template <class Map>
+void SetWithSpareNode(Map& map, const typename Map::key_type& key, typename Map::mapped_type value) {
+  const auto it = map.lower_bound(key);
+  if (it != map.end() && !map.key_comp()(key, it->first)) {
+    it->second = std::move(value);
     return;
   }
-  std::vector<OccupantMap::node_type>& spare = SpareOccupantNodes();
+  auto& spare = SpareNodes<Map>();
   if (spare.empty()) {
-    occupants.emplace_hint(it, cellId, characterId);
+    map.emplace_hint(it, key, std::move(value));
     return;
   }
-  OccupantMap::node_type node = std::move(spare.back());
+  typename Map::node_type node = std::move(spare.back());
   spare.pop_back();
-  node.key() = cellId;
-  node.mapped() = characterId;
-  occupants.insert(it, std::move(node));
+  node.key() = key;
+  node.mapped() = std::move(value);
+  map.insert(it, std::move(node));
 }
 
 }  // namespace
@@ -177,9 +181,23 @@ void CharacterManager::OnDestroy() {
 void CharacterManager::Dispose() { GEMP::RemoveAllInterfaceListeners(&Listener()); }
 
 void CharacterManager::Register(Character& character) {
-  _characters[character.CharacterId] = &character;
-  _buffCoroutine[&character] = std::nullopt;
-  _characterJumpSpeed[&character] = character.AnimationStateLenght;
+  SetWithSpareNode(_characters, character.CharacterId, &character);
+  SetWithSpareNode(_buffCoroutine, &character, std::optional<engine::RoutineHandle>{});
+  SetWithSpareNode(_characterJumpSpeed, &character, character.AnimationStateLenght);
+}
+
+void CharacterManager::MarkCell(engine::Vector2Int cellId, int characterId) {
+  SetWithSpareNode(_characterIdOnLevelIndex, cellId, characterId);
+}
+
+void CharacterManager::ForgetAllMarks() {
+  while (!_characterIdOnLevelIndex.empty()) EraseKeepingNode(_characterIdOnLevelIndex, _characterIdOnLevelIndex.begin());
+}
+
+void CharacterManager::Unregister(Character& character) {
+  EraseKeepingNode(_buffCoroutine, &character);
+  EraseKeepingNode(_characterJumpSpeed, &character);
+  EraseKeepingNode(_characters, character.CharacterId);
 }
 
 float CharacterManager::jumpDuration(const Character& character) const {
@@ -310,13 +328,13 @@ const Buff* CharacterManager::BuffRecord(int kind) {
 bool CharacterManager::ForgetMark(const Character& character) {
   const auto held = _characterIdOnLevelIndex.find(character.CurrentCellId);
   if (held == _characterIdOnLevelIndex.end() || held->second != character.CharacterId) return false;
-  EraseOccupant(_characterIdOnLevelIndex, held);
+  EraseKeepingNode(_characterIdOnLevelIndex, held);
   return true;
 }
 
 void CharacterManager::Occupy(Character& character, engine::Vector2Int cellId) {
   GEMP::Emit(EventType::Level::OccupyCell, OccupyCell_Message(cellId, character.CharacterId));
-  SetOccupant(_characterIdOnLevelIndex, cellId, character.CharacterId);
+  SetWithSpareNode(_characterIdOnLevelIndex, cellId, character.CharacterId);
   character.CurrentCellId = cellId;
 }
 
@@ -365,7 +383,7 @@ bool CharacterManager::CharacterConflictResolver(Character& mover, engine::Vecto
   if (!holder || holder == &mover) {
     // A stale mark (a die gone from the table, or the mover's own): the cell is free.
     GEMP::Emit(EventType::Level::DeOccupyCell, DeOccupyCell_Message(cellId));
-    EraseOccupant(_characterIdOnLevelIndex, cellId);
+    EraseKeepingNode(_characterIdOnLevelIndex, cellId);
     Occupy(mover, cellId);
     return true;
   }
@@ -425,12 +443,12 @@ void CharacterManager::RideSlider(Character& character, engine::Vector2Int cellI
 }
 
 void CharacterManager::DelayMove(Position direction, int characterId, engine::Vector2Int target) {
-  StartRoutine(Delay([this, direction, characterId, target] { PreparingMove(direction, characterId, target); }));
+  StartRoutine(MoveWhenPlaying(direction, characterId, target));
 }
 
-engine::Routine CharacterManager::Delay(std::function<void()> action) {
+engine::Routine CharacterManager::MoveWhenPlaying(Position direction, int characterId, engine::Vector2Int target) {
   while (_gamePaused) co_await engine::NextFrame{};
-  action();
+  PreparingMove(direction, characterId, target);
 }
 
 void CharacterManager::ApplyBuff(Character& character, std::shared_ptr<LevelCell>& cell) {
@@ -459,7 +477,10 @@ void CharacterManager::SpringJump(Character& character, std::shared_ptr<LevelCel
     return;
   }
   const std::size_t width = LevelManager::Level.begin()->second.size();
-  std::vector<std::shared_ptr<LevelCell>> safe;
+  // Springs are taken all through a level; the list keeps its room, and holds no cell after.
+  static auto* kept = new std::vector<std::shared_ptr<LevelCell>>();  // never freed: dice may land at exit
+  std::vector<std::shared_ptr<LevelCell>>& safe = *kept;
+  safe.clear();
   for (std::size_t j = 0; j < std::min(width, stored->second.size()); ++j) {
     if (stored->second[j]->IsCellSafe()) safe.push_back(stored->second[j]);
   }
@@ -469,6 +490,7 @@ void CharacterManager::SpringJump(Character& character, std::shared_ptr<LevelCel
     return;
   }
   cell = safe[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(safe.size())))];
+  safe.clear();
   if (character.IsBot()) {
     GEMP::Emit(EventType::BotAI::NextTable, Payload(cell->Id, character.CharacterId));
   } else {
@@ -549,9 +571,7 @@ void CharacterManager::KillBot(int characterId) {
   GEMP::Emit(EventType::Character::Remove, characterId);
   bot->Remove();
   StopBuffRoutine(*bot);
-  _buffCoroutine.erase(bot);
-  _characterJumpSpeed.erase(bot);
-  _characters.erase(characterId);
+  Unregister(*bot);
 }
 
 void CharacterManager::KillPlayer() {

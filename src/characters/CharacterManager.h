@@ -73,6 +73,12 @@ class CharacterManager : public engine::Component {
   void Register(Character& character);
   // Records the die on the cell and announces it.
   void Occupy(Character& character, engine::Vector2Int cellId);
+  // Records a die on a cell without announcing it.
+  void MarkCell(engine::Vector2Int cellId, int characterId);
+  // Forgets every die's cell.
+  void ForgetAllMarks();
+  // Takes a die out of the table and this manager's maps; the die itself is left as it is.
+  void Unregister(Character& character);
 
   bool gamePaused() const { return _gamePaused; }
   float jumpDuration(const Character& character) const;
@@ -109,7 +115,7 @@ class CharacterManager : public engine::Component {
   engine::Routine StartBuff(Character* character, std::shared_ptr<LevelCell> buffCell);
   void BuffEnded(Character& character);
   void StopBuffRoutine(Character& character);
-  engine::Routine Delay(std::function<void()> action);
+  engine::Routine MoveWhenPlaying(Position direction, int characterId, engine::Vector2Int target);
   void DelayMove(Position direction, int characterId, engine::Vector2Int target);
   void Release(Character& character);
   std::shared_ptr<LevelCell> FindContinueCell(int startLine) const;
