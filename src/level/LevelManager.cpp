@@ -152,8 +152,11 @@ LevelCellView* LevelManager::GetGameObjectOfType(::TableType kind) {
     }
     _madeFor[view] = kind;
   } else {
-    view = queue.front();
-    queue.pop_front();
+    // The oldest view leaves from the back: a queue that took from the front and added at the
+    // back would walk through the heap a block at a time.
+    std::rotate(queue.begin(), queue.begin() + 1, queue.end());
+    view = queue.back();
+    queue.pop_back();
     view->gameObject().SetActive(true);
   }
   if (GameManager::DebugMode) Paint(view, 2);
