@@ -3,6 +3,7 @@
 #include "engine/math/Vector2Int.h"
 
 struct Bot;
+class IdleObjects;
 
 // What the character manager needs of a bot's controller: the bot's kind and start cell, its id
 // and whether it may act.
@@ -13,4 +14,8 @@ class BotController {
   virtual void SetCharacterId(int id) = 0;
   virtual void SetControllerEnabled(bool enabled) = 0;
   virtual int ControlledCharacterId() const = 0;
+  // Where the controller goes when its bot leaves; without it the controller is destroyed.
+  virtual void ReturnTo(IdleObjects* /*idle*/) {}
+  // Takes the controller out of play at once; false when it has nowhere to go.
+  virtual bool GoIdle() { return false; }
 };

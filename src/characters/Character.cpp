@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "characters/CharacterManager.h"
+#include "characters/IdleObjects.h"
 #include "core/LogSystem.h"
 #include "data/DataManager.h"
 #include "engine/render/MeshRenderer.h"
@@ -65,13 +66,39 @@ void Character::Awake() {
   AnimationStateLenght = kJumpSeconds;
   if (BuffImage) BuffImageStartPosition = BuffImage->transform().localPosition;
   for (const BuffColors& row : BuffColorsList) _buffDic[row.Buff] = row;
+  _asMade.Capture(gameObject());
 }
 
 void Character::Start() { ApplyMaterial(); }
 
 void Character::Update() { ApplyMaterial(); }
 
-void Character::OnDestroy() { scene().tweens().Kill(transform()); }
+void Character::OnDestroy() {
+  if (_idle) _idle->Forget(gameObject());
+  scene().tweens().Kill(transform());
+}
+
+// Copies into the storage the die already has, so dealing it again allocates nothing.
+void Character::ResetAsNew() {
+  static const DiceCustomize kNoSkin;
+  static const Dice kNoTier;
+  scene().tweens().Kill(transform());
+  ReturnModelToPool();
+  StopAllRoutines();
+  _buffCoroutine.reset();
+  _asMade.Restore();
+  FragPointsCount = 0;
+  CharacterId = -1;
+  AnimationStateLenght = kJumpSeconds;
+  IsMovingNow = false;
+  CurrentCellId = NextCellId = StartPosition = {};
+  CurrentBuff = ::TableType::Empty;
+  CurrentDice = kNoTier;
+  IsSpringFlying = false;
+  _newMaterial.reset();
+  _customize = kNoSkin;
+  _currentCustomizeIndex = 0;
+}
 
 void Character::ApplyMaterial() {
   if (_newMaterial && DiceMesh && DiceMesh->sharedMaterial != _newMaterial) DiceMesh->SetSharedMaterial(_newMaterial);
@@ -295,10 +322,16 @@ void Character::Remove() {
   StartRoutine(DestroyLater());
 }
 
+// A die with somewhere to go waits there, its model back with the others.
 engine::Routine Character::DestroyLater() {
   SetShown(Canvas, false);
   co_await engine::WaitForSeconds{kEffectSeconds};
-  scene().Destroy(&gameObject());
+  if (_idle) {
+    ReturnModelToPool();
+    _idle->Give(gameObject());
+  } else {
+    scene().Destroy(&gameObject());
+  }
 }
 
 void Character::PlayerLoseGame() {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "characters/CharacterSnapshot.h"
 #include "core/PayloadObject.h"
 #include "data/Dice.h"
 #include "data/DiceCustomize.h"
@@ -16,6 +17,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+
+class IdleObjects;
 
 namespace engine {
 class GameObject;
@@ -107,6 +110,11 @@ class Character : public engine::Component, public PayloadObject {
   void RandomDie();
   void RevivePlayer();
   void Remove();
+  // Where the die goes once its death effect has played; without one it is destroyed.
+  void ReturnTo(IdleObjects* idle) { _idle = idle; }
+  // A die dealt again: its parts as they were made, shown, with no id, points, buff, colour,
+  // model or routine, as a new one comes from the template.
+  void ResetAsNew();
   void PlayerLoseGame();
   void EnableLevelText(bool state);
   void SetMeshMaterial(std::shared_ptr<engine::Material> material);
@@ -148,6 +156,8 @@ class Character : public engine::Component, public PayloadObject {
   static void SetShown(engine::Component* widget, bool shown);
 
   std::shared_ptr<engine::Material> _newMaterial;
+  CharacterSnapshot _asMade;
+  IdleObjects* _idle = nullptr;
   std::map<::TableType, BuffColors> _buffDic;
   std::optional<engine::RoutineHandle> _buffCoroutine;
   DiceCustomize _customize;

@@ -45,7 +45,7 @@ void CharacterManagerForGame::RemoveCharacter(const Payload& data) {
 }
 
 void CharacterManagerForGame::TryAgainGame(const Payload& data) {
-  _characterIdOnLevelIndex.clear();
+  ForgetAllMarks();
   RemoveAllBots(data);
   CreatePlayer(data);
 }
@@ -75,9 +75,7 @@ int CharacterManagerForGame::BotLevel(float playerPoints, const Bot& bot) {
 void CharacterManagerForGame::CreateCharacter(int id, bool enableBotAI) {
   if (Character* old = Find(id)) {
     old->Remove();
-    _characters.erase(id);
-    _buffCoroutine.erase(old);
-    _characterJumpSpeed.erase(old);
+    Unregister(*old);
   }
   const bool player = id == _defaultPlayerId;
   const std::shared_ptr<LevelCell> start = player ? GetLevelCellForPlayer() : GetLevelCellForBot();
@@ -86,19 +84,18 @@ void CharacterManagerForGame::CreateCharacter(int id, bool enableBotAI) {
                    LogSystem::NotificationType::Error);
     return;
   }
-  _characterIdOnLevelIndex[start->Id] = id;
+  MarkCell(start->Id, id);
   GEMP::Emit(EventType::Level::OccupyCell, OccupyCell_Message(start->Id, id));
   const Bot* kind = player ? nullptr : ChooseBotType(DataManager::CurrentLevelData().BotList, engine::Random::Range(0, 100));
   if (kind) CreateBotController(id, start->Id, enableBotAI, *kind);
 
-  engine::GameObject* object = scene().Instantiate("Character", &gameObject());
-  Character* character = object ? object->GetComponent<Character>() : nullptr;
+  Character* character = TakeDie();
   if (!character) {
     LogSystem::Log("CharacterManager: the \"Character\" template has no die", LogSystem::LogImportance::veryImportant,
                    LogSystem::NotificationType::Error);
-    if (object) scene().Destroy(object);
     return;
   }
+  character->ReturnTo(&_idleDice);
   character->SetCharacterId(id);
   character->transform().localPosition = start->WorldCoordinate;
   character->StartPosition = character->CurrentCellId = character->NextCellId = start->Id;
@@ -115,12 +112,33 @@ void CharacterManagerForGame::CreateCharacter(int id, bool enableBotAI) {
 
 void CharacterManagerForGame::CreateBotController(int id, engine::Vector2Int startCell, bool enableBotAI,
                                                   const Bot& kind) {
-  engine::GameObject* object = scene().Instantiate("BotInput", &gameObject());
+  engine::GameObject* object = TakeController();
   auto* controller = object ? object->GetComponent<BotController>() : nullptr;
   if (!controller) return;  // bots stand still until their controller exists
+  controller->ReturnTo(&_idleControllers);
   controller->PrepareBotAndOccupyStartPosition(kind, startCell);
   controller->SetCharacterId(id);
   controller->SetControllerEnabled(enableBotAI);
+}
+
+Character* CharacterManagerForGame::TakeDie() {
+  if (engine::GameObject* idle = _idleDice.Take()) {
+    Character* die = idle->GetComponent<Character>();
+    die->ResetAsNew();
+    return die;
+  }
+  engine::GameObject* object = scene().Instantiate("Character", &gameObject());
+  Character* character = object ? object->GetComponent<Character>() : nullptr;
+  if (!character && object) scene().Destroy(object);
+  return character;
+}
+
+engine::GameObject* CharacterManagerForGame::TakeController() {
+  if (engine::GameObject* idle = _idleControllers.Take()) {
+    idle->SetActive(true);
+    return idle;
+  }
+  return scene().Instantiate("BotInput", &gameObject());
 }
 
 std::shared_ptr<LevelCell> CharacterManagerForGame::GetLevelCellForPlayer() const {
@@ -209,7 +227,7 @@ void CharacterManagerForGame::KillCharacter(int characterId) {
 }
 
 // A controller made in the frame its bot dies has not yet heard Character.Remove, and never will:
-// the manager that made it takes it away with the bot.
+// the manager that made it takes it out of play with the bot.
 void CharacterManagerForGame::KillBot(int characterId) {
   CharacterManager::KillBot(characterId);
   DestroyController(characterId);
@@ -218,10 +236,9 @@ void CharacterManagerForGame::KillBot(int characterId) {
 void CharacterManagerForGame::DestroyController(int characterId) {
   for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
     engine::GameObject* child = gameObject().child(i);
-    const auto* controller = child->GetComponent<BotController>();
-    if (controller && !child->IsDestroyed() && controller->ControlledCharacterId() == characterId) {
-      scene().Destroy(child);
-    }
+    auto* controller = child->GetComponent<BotController>();
+    if (!controller || child->IsDestroyed() || !child->activeSelf()) continue;  // idle ones have no bot
+    if (controller->ControlledCharacterId() == characterId && !controller->GoIdle()) scene().Destroy(child);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/CharacterManager.h"
+#include "characters/IdleObjects.h"
 #include "core/events/IEventCharacterManager.h"
 #include "core/events/IEventGame.h"
 #include "core/events/IEventInput.h"
@@ -59,4 +60,10 @@ class CharacterManagerForGame : public CharacterManager,
   void CreateBotController(int id, engine::Vector2Int startCell, bool enableBotAI, const Bot& kind);
   bool BotsMayStillCome() const;
   void DestroyController(int characterId);
+  // A die from the idle ones made new again, or one from the template; null when there is none.
+  Character* TakeDie();
+  engine::GameObject* TakeController();
+
+  IdleObjects _idleDice;
+  IdleObjects _idleControllers;
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "characters/CharacterManager.h"
+#include "characters/IdleObjects.h"
 #include "core/GEMP.h"
 #include "core/LogSystem.h"
 #include "core/messages/BotJumpInfo.h"
@@ -17,12 +18,15 @@
 void BotInput::Awake() { _globalLevel = &LevelManager::Level; }
 
 void BotInput::Start() {
-  GEMP::AddAllInterfaceListeners(this);
+  if (!_subscribed) GEMP::AddAllInterfaceListeners(this);
+  _subscribed = true;
+  _listening = true;
   _readyToJump = true;
 }
 
 void BotInput::OnDestroy() {
-  if (hasStarted()) {
+  if (_idle) _idle->Forget(gameObject());
+  if (_subscribed) {
     Dispose();
   } else {
     StopAllRoutines();
@@ -32,6 +36,26 @@ void BotInput::OnDestroy() {
 void BotInput::Dispose() {
   StopAllRoutines();
   GEMP::RemoveAllInterfaceListeners(this);
+  _subscribed = false;
+  _listening = false;
+}
+
+// Back to the idle controllers with what a new one has before its start: no bot, not ready.
+bool BotInput::GoIdle() {
+  if (!_idle) return false;
+  StopAllRoutines();
+  _decision = {};
+  _listening = false;
+  _readyToJump = false;
+  _isEnable = false;
+  _charcterId = 0;
+  _path.clear();
+  _idle->Give(gameObject());
+  return true;
+}
+
+void BotInput::Leave() {
+  if (!GoIdle()) scene().Destroy(&gameObject());  // its routine ends with it
 }
 
 void BotInput::PrepareBotAndOccupyStartPosition(const Bot& bot, engine::Vector2Int position) {
@@ -161,14 +185,14 @@ engine::Routine BotInput::Decide() {
 }
 
 void BotInput::Remove(const Payload& data) {
-  if (!data.Is<int>()) return;
+  if (!_listening || !data.Is<int>()) return;
   const int id = data.As<int>();
   if (id != _charcterId && id != 0) return;
-  scene().Destroy(&gameObject());  // its routine ends with it
+  Leave();
 }
 
 void BotInput::NextTable(const Payload& data) {
-  if (!data.Is<Payload::CellAndCharacter>()) return;
+  if (!_listening || !data.Is<Payload::CellAndCharacter>()) return;
   const auto [cell, characterId] = data.As<Payload::CellAndCharacter>();
   if (characterId != _charcterId) return;
   _currentPosition = cell;
@@ -177,18 +201,24 @@ void BotInput::NextTable(const Payload& data) {
 }
 
 void BotInput::ReadyToJump(const Payload& data) {
-  const BotJumpInfo* info = data.Record<BotJumpInfo>();
+  const BotJumpInfo* info = _listening ? data.Record<BotJumpInfo>() : nullptr;
   if (!info || info->BotId != _charcterId) return;
   _readyToJump = info->IsReadyToJump;
 }
 
 void BotInput::EnableAI(const Payload& data) {
-  if (data.Is<bool>()) _isEnable = data.As<bool>();
+  if (_listening && data.Is<bool>()) _isEnable = data.As<bool>();
 }
 
-void BotInput::PlayGame(const Payload&) { _isEnable = true; }
-void BotInput::PlayerLoseGame(const Payload&) { _isEnable = false; }
-void BotInput::PauseGame(const Payload&) { _isEnable = false; }
+void BotInput::PlayGame(const Payload&) {
+  if (_listening) _isEnable = true;
+}
+void BotInput::PlayerLoseGame(const Payload&) {
+  if (_listening) _isEnable = false;
+}
+void BotInput::PauseGame(const Payload&) {
+  if (_listening) _isEnable = false;
+}
 
 void BotInput::LoadGame(const Payload&) {}
 void BotInput::LoadingFinish(const Payload&) {}

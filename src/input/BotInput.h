@@ -31,6 +31,8 @@ class BotInput : public engine::Component,
   void PrepareBotAndOccupyStartPosition(const Bot& bot, engine::Vector2Int position) override;
   void SetCharacterId(int id) override { _charcterId = id; }
   void SetControllerEnabled(bool enabled) override { _isEnable = enabled; }
+  void ReturnTo(IdleObjects* idle) override { _idle = idle; }
+  bool GoIdle() override;
 
   // The cell the next route should lead to; (0, 0) when none fits, which plans nothing.
   engine::Vector2Int ChooseTarget() const;
@@ -48,6 +50,8 @@ class BotInput : public engine::Component,
   engine::Vector2Int currentPosition() const { return _currentPosition; }
 
   void Dispose() override;
+  // On the bus and answering it: from its start until it leaves play.
+  bool listening() const { return _listening; }
 
   void Remove(const Payload& data) override;
   void NextTable(const Payload& data) override;
@@ -72,6 +76,7 @@ class BotInput : public engine::Component,
   engine::Routine Decide();
   void EmitCommand(Command command) const;
   void AskForRemoval() const;
+  void Leave();
   bool StalksThePlayer() const;
   engine::Vector2Int RunAheadTarget() const;
   engine::Vector2Int CatchUpTarget() const;
@@ -89,4 +94,9 @@ class BotInput : public engine::Component,
   std::int32_t _forwardMoveDistance = 5;
   std::int32_t _maxDistanceBetweenBotAndPlayerToStalk = 5;
   engine::RoutineHandle _decision;
+  IdleObjects* _idle = nullptr;
+  // An idle controller stays on the bus, deaf, so dealing it again costs no subscription; it
+  // hears again from its next start, as a new one would from its first.
+  bool _subscribed = false;
+  bool _listening = false;
 };

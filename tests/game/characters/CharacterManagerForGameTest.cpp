@@ -5,6 +5,8 @@
 #include "characters/BotController.h"
 #include "game/GameManager.h"
 #include "game/characters/CharacterSceneFixture.h"
+#include "game/core/AllocationCounter.h"
+#include "input/BotInput.h"
 
 namespace {
 
@@ -166,7 +168,8 @@ TEST_F(CharacterManagerForGameTest, TryAgainReplacesThePlayerWithAFreshDieOnTheS
   EXPECT_EQ(fresh->CurrentCellId.x, 0);
   EXPECT_FLOAT_EQ(fresh->FragPointsCount, 1);
   Frames(9);
-  EXPECT_EQ(managerObject->GetComponentsInChildren<Character>(true).size(), 1u) << "the old die is gone";
+  EXPECT_EQ(managerObject->GetComponentsInChildren<Character>().size(), 1u) << "the old die has left play";
+  EXPECT_FALSE(old->gameObject().activeSelf()) << "it waits, hidden, to be dealt again";
 }
 
 TEST_F(CharacterManagerForGameTest, ACoinIsTakenOnLandingAndPaysOneCrystalPending) {
@@ -176,6 +179,86 @@ TEST_F(CharacterManagerForGameTest, ACoinIsTakenOnLandingAndPaysOneCrystalPendin
   Settle();
   EXPECT_EQ(Count("Player.ItemConsumed"), 1);
   EXPECT_EQ(ResourceManager::HasResourceByType(ResourceManager::ResourceType::MONEY, true), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class BotReplacementTest : public CharacterManagerForGameTest {
+ protected:
+  void SetUp() override {
+    CharacterManagerForGameTest::SetUp();
+    scene.resources().AddTemplate("BotInput", engine::Template{"BotInput", [](engine::GameObject& root) {
+                                    root.AddComponent<BotInput>();
+                                  }});
+    Checkerboard(80, 70);
+    GEMP::Emit(EventType::CharacterManager::CreatePlayer);
+    GEMP::Emit(EventType::CharacterManager::CreateBot, true);
+    Frames(1);
+  }
+
+  int LastBot() const { return std::prev(CharacterManager::_characters.end())->first; }
+  BotInput* ControllerOf(int bot) const {
+    for (BotInput* input : managerObject->GetComponentsInChildren<BotInput>()) {
+      if (input->ControlledCharacterId() == bot) return input;
+    }
+    return nullptr;
+  }
+  // The bot leaves as one that fell off the window does, and its replacement plays a moment.
+  void ReplaceLastBot() {
+    GEMP::Emit(EventType::CharacterManager::RemoveCharacter, LastBot());
+    Frames(12);
+  }
+};
+
+TEST_F(BotReplacementTest, AReplacedBotIsDealtTheDieAndControllerThatLeft) {
+  const int first = LastBot();
+  Character* die = CharacterManager::Find(first);
+  BotInput* controller = ControllerOf(first);
+  ASSERT_NE(controller, nullptr);
+  ReplaceLastBot();  // the controller goes back at once, the die only after its death effect
+  EXPECT_EQ(ControllerOf(LastBot()), controller);
+  EXPECT_NE(CharacterManager::Find(LastBot()), die);
+  ReplaceLastBot();
+  const int bot = LastBot();
+  EXPECT_EQ(bot, first + 2);
+  EXPECT_EQ(CharacterManager::Find(bot), die);
+  EXPECT_EQ(ControllerOf(bot), controller);
+  EXPECT_EQ(Bots(), 1);
+  EXPECT_EQ(managerObject->GetComponentsInChildren<Character>(true).size(), 3u) << "two dice take turns";
+  EXPECT_EQ(managerObject->GetComponentsInChildren<BotInput>(true).size(), 1u);
+
+  // A controller dealt again hears nothing before its start, as a new one.
+  BotInput* next = nullptr;
+  GEMP::Emit(EventType::CharacterManager::RemoveCharacter, bot);
+  for (BotInput* input : managerObject->GetComponentsInChildren<BotInput>()) next = input->listening() ? next : input;
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->ControlledCharacterId(), bot + 1);
+  EXPECT_FALSE(next->readyToJump());
+  GEMP::Emit(EventType::Game::Pause);
+  EXPECT_TRUE(next->isEnable()) << "a pause before its start is not its to hear";
+  GEMP::Emit(EventType::Game::Play);
+  Frames(1);
+  EXPECT_TRUE(next->listening());
+  EXPECT_TRUE(next->readyToJump());
+  GEMP::Emit(EventType::Game::Pause);
+  EXPECT_FALSE(next->isEnable());
+}
+
+// Bots are lost and replaced all through a level: once the idle dice and controllers are there,
+// a replacement and the frames after it cost the heap nothing.
+TEST_F(BotReplacementTest, ReplacingBotsTakesNothingFromTheHeapOnceWarm) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "sanitized builds give routines fresh frames";
+#endif
+  LogSystem::LogImportanceParam = LogSystem::LogImportance::none;
+  GEMP::SetEmitObserver(nullptr);  // the fixture's record of events would count
+  for (int i = 0; i < 4; ++i) ReplaceLastBot();
+  const std::size_t before = AllocationCount();
+  for (int i = 0; i < 6; ++i) ReplaceLastBot();
+  EXPECT_EQ(AllocationCount() - before, 0u);
+  EXPECT_EQ(Bots(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "assets/CharacterTemplate.h"
+#include "assets/DiceTemplates.h"
+#include "characters/BuffAnimation.h"
+#include "characters/Character.h"
+#include "characters/CharacterManagerForGame.h"
+#include "characters/IdleObjects.h"
+#include "data/DataManager.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/GameManager.h"
+#include "game/core/BusTest.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 30.0f;
+
+long Milli(float value) { return std::lround(value * 1000); }
+
+void Describe(std::ostream& out, engine::GameObject& object, int depth) {
+  const engine::Transform& t = object.transform();
+  out << std::string(static_cast<std::size_t>(depth), ' ') << object.name() << (object.activeSelf() ? " on" : " off")
+      << " p" << Milli(t.localPosition.x) << ',' << Milli(t.localPosition.y) << ',' << Milli(t.localPosition.z) << " r"
+      << Milli(t.localRotation.x) << ',' << Milli(t.localRotation.y) << ',' << Milli(t.localRotation.z) << ','
+      << Milli(t.localRotation.w) << " s" << Milli(t.localScale.x) << ',' << Milli(t.localScale.y) << ','
+      << Milli(t.localScale.z) << " tweens " << object.scene().tweens().CountOn(t);
+  for (const auto& component : object.components()) {
+    out << " [" << (component->enabled() ? "" : "disabled ");
+    if (auto* image = dynamic_cast<engine::Image*>(component.get())) {
+      out << "image " << Milli(image->color.r) << ',' << Milli(image->color.g) << ',' << Milli(image->color.b) << ','
+          << Milli(image->color.a) << " fill " << Milli(image->fillAmount());
+    } else if (auto* text = dynamic_cast<engine::Text*>(component.get())) {
+      out << "text \"" << text->text << '"';
+    } else if (auto* slider = dynamic_cast<engine::Slider*>(component.get())) {
+      out << "slider " << Milli(slider->value());
+    } else if (auto* bob = dynamic_cast<BuffAnimation*>(component.get())) {
+      out << "bob " << bob->currentStep << (bob->flyUp ? " up" : " down");
+    } else if (auto* particles = dynamic_cast<engine::ParticleSystem*>(component.get())) {
+      out << "particles " << (particles->isPlaying() ? "playing " : "still ") << Milli(particles->time());
+    } else if (auto* renderer = dynamic_cast<engine::MeshRenderer*>(component.get())) {
+      out << "mesh " << renderer->mesh << ' ' << (renderer->sharedMaterial ? renderer->sharedMaterial->name : "none");
+    } else {
+      out << "component";
+    }
+    out << ']';
+  }
+  out << '\n';
+  for (std::size_t i = 0; i < object.childCount(); ++i) Describe(out, *object.child(i), depth + 1);
+}
+
+// Everything a die shows or keeps that play changes, one line per part.
+std::string Describe(Character& die) {
+  std::ostringstream out;
+  out << "id " << die.CharacterId << " points " << die.FragPointsCount << " tier " << static_cast<int>(die.CurrentDice.Type)
+      << " buff " << static_cast<int>(die.CurrentBuff) << " moving " << die.IsMovingNow << " spring " << die.IsSpringFlying
+      << " cell " << die.CurrentCellId.x << ',' << die.CurrentCellId.y << " next " << die.NextCellId.x << ','
+      << die.NextCellId.y << " start " << die.StartPosition.x << ',' << die.StartPosition.y << " jump "
+      << Milli(die.AnimationStateLenght) << " colour " << (die.material() ? die.material()->name : "none")
+      << " model " << (die.DiceObject ? die.DiceObject->name() : "none") << " skin " << die.customize().Id
+      << " timer " << die.buffTimerRunning() << '\n';
+  Describe(out, die.gameObject(), 0);
+  return out.str();
+}
+
+// The shipped die and models, with the game's character manager to keep the models pool.
+class CharacterReuseTest : public BusTest {
+ protected:
+  void SetUp() override {
+    BusTest::SetUp();
+    DataManager::Configure({});
+    DataManager::EnsureLoaded();
+    scene = std::make_unique<engine::Scene>();
+    managerObject = &scene->CreateObject("CharacterManager");
+    AddDiceTemplates(scene->resources(), DataManager::BaseData());
+    AddCharacterTemplate(scene->resources());
+    manager = &managerObject->AddComponent<CharacterManagerForGame>();
+    GameManager flags;
+    flags.PlayGame({});
+    Frames(1);
+  }
+
+  void TearDown() override {
+    GameManager flags;
+    flags.PauseGame({});
+    scene.reset();
+    CharacterManager::_characters.clear();
+    DataManager::Reset();
+    BusTest::TearDown();
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) scene->Step(kFrame);
+  }
+
+  Character& Make() { return *scene->Instantiate("Character", managerObject)->GetComponent<Character>(); }
+
+  std::unique_ptr<engine::Scene> scene;
+  engine::GameObject* managerObject = nullptr;
+  CharacterManagerForGame* manager = nullptr;
+};
+
+TEST_F(CharacterReuseTest, ADieDealtAgainAfterAFullLifeMatchesANewOne) {
+  IdleObjects idle;
+  Character& used = Make();
+  used.ReturnTo(&idle);
+  const std::string asMade = Describe(used);
+  used.SetCharacterId(4);
+  used.SetLevel(3);
+  used.StartPosition = used.CurrentCellId = used.NextCellId = {6, 2};
+  used.transform().localPosition = {2.8f, 0, 42};
+  used.SetMaterial(manager->DiceColors.back());
+  used.BuffReceive(TableType::Buf1);  // helmet shown, ring counting down and bobbing
+  used.PickUpItem();
+  Frames(20);
+  used.UpdateLevelText(40);  // a tier up: level-up effect, a new model, another label
+  used.IsMovingNow = true;
+  scene->tweens().Jump(used.transform(), {2.8f, 0, 49}, 1, 2);
+  Frames(5);
+  used.Remove();
+  Frames(12);  // the death effect plays out
+  ASSERT_EQ(idle.size(), 1u);
+  ASSERT_FALSE(used.gameObject().activeSelf());
+
+  ASSERT_EQ(idle.Take(), &used.gameObject());
+  used.ResetAsNew();
+  Character& fresh = Make();
+  EXPECT_EQ(Describe(used), Describe(fresh));
+  EXPECT_EQ(Describe(used), asMade);
+
+  // Set up alike, they stay alike: same model and label, and the same frame after frame.
+  for (Character* die : {&used, &fresh}) {
+    die->SetCharacterId(7);
+    die->SetLevel(1);
+  }
+  Frames(3);
+  std::string reused = Describe(used);
+  std::string made = Describe(fresh);
+  EXPECT_EQ(reused, made);
+  EXPECT_NE(used.DiceObject, nullptr);
+}
+
+}  // namespace
