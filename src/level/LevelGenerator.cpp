@@ -11,6 +11,47 @@
 
 #include "engine/core/Random.h"
 
+namespace {
+
+constexpr std::size_t kHeldBackCells = 32;
+
+// Cells that were still held elsewhere when their place was made over; once let go they serve
+// again. Never freed: a holder may let go while the program ends.
+std::vector<std::shared_ptr<LevelCell>>& HeldBackCells() {
+  static auto* cells = [] {
+    auto* held = new std::vector<std::shared_ptr<LevelCell>>();
+    held->reserve(kHeldBackCells);
+    return held;
+  }();
+  return *cells;
+}
+
+// A cell only the store holds is made over in place, which spares the heap a cell per table
+// each line; one still held elsewhere (a collapse timer, a revive) keeps its object.
+void Renew(std::shared_ptr<LevelCell>& cell, engine::Vector2Int id, ::TableType kind = TableType::Empty) {
+  if (cell && cell.use_count() == 1) {
+    *cell = LevelCell(id, kind);
+    return;
+  }
+  std::shared_ptr<LevelCell> held = std::move(cell);
+  std::vector<std::shared_ptr<LevelCell>>& spare = HeldBackCells();
+  const auto free = std::find_if(spare.begin(), spare.end(), [](const auto& c) { return c.use_count() == 1; });
+  if (free != spare.end()) {
+    cell = std::move(*free);
+    *cell = LevelCell(id, kind);
+    if (held) {
+      *free = std::move(held);
+    } else {
+      spare.erase(free);
+    }
+    return;
+  }
+  cell = std::make_shared<LevelCell>(id, kind);
+  if (held && spare.size() < kHeldBackCells) spare.push_back(std::move(held));
+}
+
+}  // namespace
+
 // The line being generated, with what its rules read.
 struct LevelGenerator::Line {
   LevelLine& cells;
@@ -23,7 +64,7 @@ struct LevelGenerator::Line {
 
   LevelCell& Cell(int position) const { return *cells[static_cast<std::size_t>(position)]; }
   void Place(int position, ::TableType kind) const {
-    cells[static_cast<std::size_t>(position)] = std::make_shared<LevelCell>(engine::Vector2Int{index, position}, kind);
+    Renew(cells[static_cast<std::size_t>(position)], engine::Vector2Int{index, position}, kind);
   }
   bool IsStartLine() const { return index == static_cast<long long>(config.PlayerStartPosition) + 1; }
   // Buffs and custom zones as first targets: only away from the bots' spawn band and before the finish.
@@ -108,9 +149,7 @@ void LevelGenerator::GenerateLine(LevelMap& level, int minIndex, int maxIndex, c
   UpdateKey(level, minIndex, n);
   LevelLine& cells = level.at(n);
   const int width = static_cast<int>(cells.size());
-  for (int j = 0; j < width; ++j) {
-    cells[static_cast<std::size_t>(j)] = std::make_shared<LevelCell>(engine::Vector2Int{n, j});
-  }
+  for (int j = 0; j < width; ++j) Renew(cells[static_cast<std::size_t>(j)], engine::Vector2Int{n, j});
   Line line{cells, level.at(maxIndex), n, width, config, levelData};
   Generate(line);
 }

@@ -1,5 +1,7 @@
 #include "level/LevelManagerForGame.h"
 
+#include <algorithm>
+
 #include "core/GEMP.h"
 #include "core/Payload.h"
 #include "core/messages/IEventSelectNewLocation_Message.h"
@@ -14,8 +16,12 @@
 namespace {
 
 
+// Depth first, as GetComponentsInChildren would list them, without a list on the heap.
 void ClearWaterMasks(engine::GameObject& tile) {
-  for (WaterManager* water : tile.GetComponentsInChildren<WaterManager>(true)) water->ClearTexture();
+  for (const auto& component : tile.components()) {
+    if (auto* water = dynamic_cast<WaterManager*>(component.get())) water->ClearTexture();
+  }
+  for (std::size_t i = 0; i < tile.childCount(); ++i) ClearWaterMasks(*tile.child(i));
 }
 
 }  // namespace
@@ -138,19 +144,19 @@ void LevelManagerForGame::RecycleOldestLine() {
 }
 
 // The rear tile jumps two tile lengths ahead with a clean surface; one scenery pair three steps.
+// The queues turn in place: taking from the front and adding at the back would walk a deque
+// through the heap.
 void LevelManagerForGame::LeapWaterAndScenery() {
   if (!_waterObjects.empty()) {
     engine::GameObject* water = _waterObjects.front();
-    _waterObjects.pop_front();
     water->transform().localPosition += engine::Vector3{0, 0, kWaterLeap};
     ClearWaterMasks(*water);
-    _waterObjects.push_back(water);
+    std::rotate(_waterObjects.begin(), _waterObjects.begin() + 1, _waterObjects.end());
   }
   for (int side = 0; side < 2 && !_backgroundObjectsQueue.empty(); ++side) {
     engine::GameObject* scenery = _backgroundObjectsQueue.front();
-    _backgroundObjectsQueue.pop_front();
     scenery->transform().localPosition += engine::Vector3{0, 0, kSceneryLeap};
-    _backgroundObjectsQueue.push_back(scenery);
+    std::rotate(_backgroundObjectsQueue.begin(), _backgroundObjectsQueue.begin() + 1, _backgroundObjectsQueue.end());
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LevelTestSupport.h"
+#include "game/core/AllocationCounter.h"
 #include "game/core/ScriptedRandom.h"
 #include "engine/core/Random.h"
 
@@ -209,6 +210,18 @@ TEST_F(GeneratorFixture, SlidingRecyclesTheOldestLineAsTheNextOne) {
     EXPECT_EQ(level.at(41)[j]->WorldCoordinate, LevelGenerator::ConvertIndexToVector3(41, j, 0));
   }
   EXPECT_EQ(old->Id, (engine::Vector2Int{10, 3})) << "whoever still holds a recycled cell keeps it as it was";
+}
+
+// A line is made every hop of the player: its cells are made over where they are.
+TEST_F(GeneratorFixture, SlidingTakesNothingFromTheHeap) {
+  base.ElementsInDictionary = 20;
+  engine::Random::Seed(11);
+  LevelGenerator::GenerateLevel(level, 1000, base, data);
+  const std::size_t before = AllocationCount();
+  for (int x = 0; x < 300; ++x) LevelGenerator::GenerateLine(level, x, x + 19, base, data);
+  EXPECT_EQ(AllocationCount() - before, 0u);
+  ASSERT_TRUE(level.contains(319));
+  EXPECT_EQ(level.at(319)[4]->Id, (engine::Vector2Int{319, 4}));
 }
 
 TEST_F(GeneratorFixture, RefusesWhatItCannotBuildAndKeepsTheStore) {
