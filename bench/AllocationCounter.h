@@ -7,4 +7,7 @@
 class AllocationCounter {
  public:
   static std::uint64_t Count();
+  // While on, every allocation writes its call stack to the file named by
+  // DICEHOP_ALLOCATION_TRACE (nothing when the variable is unset): where a steady frame allocates.
+  static void Trace(bool on);
 };

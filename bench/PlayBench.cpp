@@ -26,8 +26,8 @@
 
 // Headless play as `dicehop headless` runs it: the main scene at a fixed 1/30 s a frame, the
 // normal start-up, ten bots on the field and a player who hops a safe table ahead every second.
-// The goal is at least 1,000 game seconds per wall-clock second and no allocation in a frame
-// where no die comes or goes.
+// The goal is at least 1,000 game seconds per wall-clock second and no allocation in a frame of
+// play, dice coming and going included.
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr float kFrameSeconds = 1.0f / 30.0f;
 constexpr std::size_t kBots = 10;
 constexpr int kPlayerHopFrames = 30;
 constexpr int kStartUpFrames = 10;
-constexpr int kWarmUpFrames = 300;
+constexpr int kWarmUpFrames = 9000;  // five minutes: the pools grow to what play asks of them
 constexpr std::uint64_t kSeed = 7;
 
 // The shipped configuration with levels long enough that the finish never ends a benchmark.
@@ -172,11 +172,14 @@ class AllocationHistogram {
   std::uint64_t count_ = 0;
 };
 
-// realtime_x: game seconds per wall-clock second (goal: 1,000 or more). allocs/frame: the mean,
-// with dice coming and going; allocs_median: a typical frame's; alloc_free%: frames without any.
+// realtime_x: game seconds per wall-clock second (goal: 1,000 or more). allocs/frame: the mean
+// over the frames of play, dice coming and going and lines made among them (goal: 0);
+// allocs_median: a typical frame's; alloc_free%: frames without any; run_end_allocs: the mean of
+// the frames in which the player was lost, which save and report, apart.
 void FrameWithTenBots(benchmark::State& state) {
   PlaySession& session = Session();
   AllocationHistogram allocations;
+  AllocationHistogram runEnds;
   std::uint64_t restarts = 0;
   std::uint64_t botFrames = 0;
   for (auto _ : state) {
@@ -187,8 +190,11 @@ void FrameWithTenBots(benchmark::State& state) {
       state.ResumeTiming();
     }
     const std::uint64_t before = AllocationCounter::Count();
+    AllocationCounter::Trace(true);
     session.Frame();
-    allocations.Add(AllocationCounter::Count() - before);
+    AllocationCounter::Trace(false);
+    // The frame that ends a run saves the player's data and reports the level: not play's steady state.
+    (session.RunOver() ? runEnds : allocations).Add(AllocationCounter::Count() - before);
     botFrames += session.Bots();
   }
   const auto frames = static_cast<double>(state.iterations());
@@ -196,6 +202,7 @@ void FrameWithTenBots(benchmark::State& state) {
   state.counters["allocs/frame"] = allocations.Mean();
   state.counters["allocs_median"] = allocations.Median();
   state.counters["alloc_free%"] = allocations.PercentWithout();
+  state.counters["run_end_allocs"] = runEnds.Mean();
   state.counters["bots"] = static_cast<double>(botFrames) / frames;
   state.counters["restarts"] = static_cast<double>(restarts);
 }
