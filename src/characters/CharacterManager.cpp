@@ -13,6 +13,7 @@
 #include "core/GEMP.h"
 #include "core/LogSystem.h"
 #include "core/Payload.h"
+#include "core/SpareNodes.h"
 #include "core/messages/BotJumpInfo.h"
 #include "core/messages/DeOccupyCell_Message.h"
 #include "core/messages/MoveCameraParams.h"
@@ -54,57 +55,6 @@ BotJumpInfo JumpInfo(bool ready, int botId) {
 int IdOf(const Payload& data) { return data.Is<int>() ? data.As<int>() : 0; }
 
 void VibrateSmall() { VibrationUtils::Vibrate(false, VibrationUtils::VibrationType::Small); }
-
-// Every jump frees one cell and takes another, and every die that comes and goes enters and
-// leaves the per-die maps: the maps keep the nodes they let go for the next entry instead of
-// going to the heap each time.
-constexpr std::size_t kSpareNodes = 64;
-
-template <class Map>
-std::vector<typename Map::node_type>& SpareNodes() {
-  // Never freed: managers may still let nodes go while the program ends.
-  static auto* spare = [] {
-    auto* nodes = new std::vector<typename Map::node_type>();
-    nodes->reserve(kSpareNodes);
-    return nodes;
-  }();
-  return *spare;
-}
-
-template <class Map>
-void EraseKeepingNode(Map& map, typename Map::iterator it) {
-  auto& spare = SpareNodes<Map>();
-  if (spare.size() < kSpareNodes) {
-    spare.push_back(map.extract(it));
-  } else {
-    map.erase(it);
-  }
-}
-
-template <class Map>
-void EraseKeepingNode(Map& map, const typename Map::key_type& key) {
-  const auto it = map.find(key);
-  if (it != map.end()) EraseKeepingNode(map, it);
-}
-
-template <class Map>
-void SetWithSpareNode(Map& map, const typename Map::key_type& key, typename Map::mapped_type value) {
-  const auto it = map.lower_bound(key);
-  if (it != map.end() && !map.key_comp()(key, it->first)) {
-    it->second = std::move(value);
-    return;
-  }
-  auto& spare = SpareNodes<Map>();
-  if (spare.empty()) {
-    map.emplace_hint(it, key, std::move(value));
-    return;
-  }
-  typename Map::node_type node = std::move(spare.back());
-  spare.pop_back();
-  node.key() = key;
-  node.mapped() = std::move(value);
-  map.insert(it, std::move(node));
-}
 
 }  // namespace
 
@@ -181,23 +131,21 @@ void CharacterManager::OnDestroy() {
 void CharacterManager::Dispose() { GEMP::RemoveAllInterfaceListeners(&Listener()); }
 
 void CharacterManager::Register(Character& character) {
-  SetWithSpareNode(_characters, character.CharacterId, &character);
-  SetWithSpareNode(_buffCoroutine, &character, std::optional<engine::RoutineHandle>{});
-  SetWithSpareNode(_characterJumpSpeed, &character, character.AnimationStateLenght);
+  spare_nodes::Set(_characters, character.CharacterId, &character);
+  spare_nodes::Set(_buffCoroutine, &character, std::optional<engine::RoutineHandle>{});
+  spare_nodes::Set(_characterJumpSpeed, &character, character.AnimationStateLenght);
 }
 
 void CharacterManager::MarkCell(engine::Vector2Int cellId, int characterId) {
-  SetWithSpareNode(_characterIdOnLevelIndex, cellId, characterId);
+  spare_nodes::Set(_characterIdOnLevelIndex, cellId, characterId);
 }
 
-void CharacterManager::ForgetAllMarks() {
-  while (!_characterIdOnLevelIndex.empty()) EraseKeepingNode(_characterIdOnLevelIndex, _characterIdOnLevelIndex.begin());
-}
+void CharacterManager::ForgetAllMarks() { spare_nodes::Clear(_characterIdOnLevelIndex); }
 
 void CharacterManager::Unregister(Character& character) {
-  EraseKeepingNode(_buffCoroutine, &character);
-  EraseKeepingNode(_characterJumpSpeed, &character);
-  EraseKeepingNode(_characters, character.CharacterId);
+  spare_nodes::Erase(_buffCoroutine, &character);
+  spare_nodes::Erase(_characterJumpSpeed, &character);
+  spare_nodes::Erase(_characters, character.CharacterId);
 }
 
 float CharacterManager::jumpDuration(const Character& character) const {
@@ -328,13 +276,13 @@ const Buff* CharacterManager::BuffRecord(int kind) {
 bool CharacterManager::ForgetMark(const Character& character) {
   const auto held = _characterIdOnLevelIndex.find(character.CurrentCellId);
   if (held == _characterIdOnLevelIndex.end() || held->second != character.CharacterId) return false;
-  EraseKeepingNode(_characterIdOnLevelIndex, held);
+  spare_nodes::Erase(_characterIdOnLevelIndex, held);
   return true;
 }
 
 void CharacterManager::Occupy(Character& character, engine::Vector2Int cellId) {
   GEMP::Emit(EventType::Level::OccupyCell, OccupyCell_Message(cellId, character.CharacterId));
-  SetWithSpareNode(_characterIdOnLevelIndex, cellId, character.CharacterId);
+  spare_nodes::Set(_characterIdOnLevelIndex, cellId, character.CharacterId);
   character.CurrentCellId = cellId;
 }
 
@@ -383,7 +331,7 @@ bool CharacterManager::CharacterConflictResolver(Character& mover, engine::Vecto
   if (!holder || holder == &mover) {
     // A stale mark (a die gone from the table, or the mover's own): the cell is free.
     GEMP::Emit(EventType::Level::DeOccupyCell, DeOccupyCell_Message(cellId));
-    EraseKeepingNode(_characterIdOnLevelIndex, cellId);
+    spare_nodes::Erase(_characterIdOnLevelIndex, cellId);
     Occupy(mover, cellId);
     return true;
   }
