@@ -9,6 +9,7 @@
 #include "core/GEMP.h"
 #include "core/LogSystem.h"
 #include "core/Payload.h"
+#include "core/SpareNodes.h"
 #include "core/messages/DeOccupyCell_Message.h"
 #include "core/messages/OccupyCell_Message.h"
 #include "data/DataManager.h"
@@ -274,7 +275,7 @@ void LevelManager::SetDestroyTableTimer(const Payload& data) {
   }
   // Started before it is remembered, so the routine's first wait is what a start runs up to.
   const engine::RoutineHandle timer = StartRoutine(CollapseTable(cell, zone->second.DestructionTime));
-  _destroTimers[cell] = timer;
+  spare_nodes::Set(_destroTimers, cell, timer);
 }
 
 bool LevelManager::IsCollapseTimerRunning(const std::shared_ptr<LevelCell>& cell) const {
@@ -286,7 +287,7 @@ engine::Routine LevelManager::CollapseTable(std::shared_ptr<LevelCell> cell, flo
   cell->TableType = TableType::Empty;
   // A line recycled meanwhile shows other tables now: only a view still under the cell's line is its own.
   if (LevelCellView* view = ShownView(cell->Id)) view->Destroy();
-  _destroTimers.erase(cell);
+  spare_nodes::Erase(_destroTimers, cell);
   co_await engine::WaitForSeconds{kTimerCollapseLinger};
   GEMP::Emit(EventType::CharacterManager::TableDestroyed, cell.get());
 }
