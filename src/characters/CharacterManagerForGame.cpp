@@ -180,7 +180,6 @@ std::shared_ptr<LevelCell> CharacterManagerForGame::GetLevelCellForBot() const {
 
 void CharacterManagerForGame::ComplitingMove(int characterId, engine::Vector2Int newCellId) {
   CharacterManager::ComplitingMove(characterId, newCellId);
-  const std::shared_ptr<LevelCell> cell = LevelManager::GetCellById(newCellId);
   Character* character = Find(characterId);
   if (character && character->CurrentCellId.x >= LevelManager::FinishLine && !GameManager::GamePaused()) {
     if (character->IsBot()) {
@@ -195,6 +194,8 @@ void CharacterManagerForGame::ComplitingMove(int characterId, engine::Vector2Int
   }
   Character* player = Player();
   if (!player || characterId != _defaultPlayerId || player->CurrentCellId != newCellId) return;
+  // Looked up only for the player: a cell off the store would be made for the asking.
+  const std::shared_ptr<LevelCell> cell = LevelManager::GetCellById(newCellId);
   GEMP::Emit(EventType::Level::GenerateLine, 1);
   TopUpBots(*player);
   if (cell->TableType == TableType::Money) {
