@@ -40,9 +40,16 @@ void CharacterManagerForTutorial::StartTutorialStage(const Payload&) {
   CreatePlayer({});
   for (std::size_t i = 0; i < _currentTutorialStage.Bots.size(); ++i) {
     _botIndex = static_cast<int>(i);
-    CreateBot(static_cast<int>(i));
+    CreateBot(BotCharacterId(i));
   }
   _currentCheckPoint = 0;
+}
+
+// A table's occupant 0 reads as a free table, so the first scripted bot must not be die 0.
+int CharacterManagerForTutorial::BotCharacterId(std::size_t botIndex) { return static_cast<int>(botIndex) + 1; }
+
+const BotTutorialPath& CharacterManagerForTutorial::BotRecord(int characterId) const {
+  return _currentTutorialStage.Bots[static_cast<std::size_t>(characterId - 1)];
 }
 
 void CharacterManagerForTutorial::CreatePlayer(const Payload&) { CreateCharacter(_defaultPlayerId, false); }
@@ -100,7 +107,7 @@ void CharacterManagerForTutorial::CreateCharacter(int id, bool /*enableBotAI*/) 
     character->SetLevel(1);
     _baseJumpSpeed = character->AnimationStateLenght;
   } else {
-    character->SetLevel(_currentTutorialStage.Bots[static_cast<std::size_t>(id)].Level);
+    character->SetLevel(BotRecord(id).Level);
   }
   Register(*character);
   if (!player) ColorizeBot(*character);
@@ -110,7 +117,7 @@ void CharacterManagerForTutorial::CreateBotController(int id, engine::Vector2Int
   engine::GameObject* object = scene().Instantiate("BotInputForTutorial", &gameObject());
   auto* controller = object ? object->GetComponent<BotInputForTutorial>() : nullptr;
   if (!controller) return;  // the bot stands where it is placed
-  controller->PrepareBotAndOccupyStartPosition(_currentTutorialStage.Bots[static_cast<std::size_t>(id)], startCell);
+  controller->PrepareBotAndOccupyStartPosition(BotRecord(id), startCell);
   controller->SetCharacterId(id);
 }
 
@@ -166,7 +173,7 @@ void CharacterManagerForTutorial::WakeBots(int line) {
     if (bots[i].StartMovingWhenPlayerOnCell != line) continue;
     BotJumpInfo info;
     info.IsReadyToJump = true;
-    info.BotId = static_cast<int>(i);
+    info.BotId = BotCharacterId(i);
     GEMP::Emit(EventType::BotAI::ReadyToJump, info);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "characters/CharacterManager.h"
@@ -41,8 +42,9 @@ class CharacterManagerForTutorial : public CharacterManager,
   void Dispose() override;
 
   void CreatePlayer(const Payload& data);
-  // The payload is the bot's index in the stage's bots.
+  // The payload is the bot's die id: its index in the stage's bots plus one.
   void CreateBot(const Payload& data);
+  static int BotCharacterId(std::size_t botIndex);
   void CreateCharacter(int id, bool enableBotAI);
   std::shared_ptr<LevelCell> GetLevelCellForPlayer() const;
   std::shared_ptr<LevelCell> GetLevelCellForBot() const;
@@ -63,6 +65,7 @@ class CharacterManagerForTutorial : public CharacterManager,
   void RemoveFromTable(int id);
   void DestroyControllersOf(int id);
   void CreateBotController(int id, engine::Vector2Int startCell);
+  const BotTutorialPath& BotRecord(int characterId) const;
   bool ReportCheckPoint(int line);
   void FinishStage();
   void WakeBots(int line);

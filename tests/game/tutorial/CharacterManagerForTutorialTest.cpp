@@ -100,21 +100,22 @@ TEST_F(CharacterManagerForTutorialTest, AStageStartPlacesThePlayerAndEachScripte
     engine::Vector2Int cell;
     float level;
   };
-  for (const Expected& bot : {Expected{0, {2, 2}, 3}, Expected{1, {6, 6}, 6}}) {
+  for (const Expected& bot : {Expected{1, {2, 2}, 3}, Expected{2, {6, 6}, 6}}) {
     const Character* die = CharacterManager::Find(bot.id);
     ASSERT_NE(die, nullptr) << "bot " << bot.id;
     EXPECT_EQ(die->CurrentCellId, bot.cell);
     EXPECT_FLOAT_EQ(die->FragPointsCount, bot.level);
     EXPECT_EQ(manager->OccupantOf(bot.cell), bot.id);
+    EXPECT_EQ(LevelManager::GetCellById(bot.cell)->CharacterId, bot.id) << "the bot's table is taken, not free";
   }
   Frames(1);
   const std::vector<BotInputForTutorial*> controllers = Controllers();
   ASSERT_EQ(controllers.size(), 2u);
-  EXPECT_EQ(controllers[0]->characterId(), 0);
+  EXPECT_EQ(controllers[0]->characterId(), 1);
   EXPECT_EQ(controllers[0]->currentPosition(), (engine::Vector2Int{2, 2}));
   EXPECT_THAT(controllers[0]->path(), ElementsAre(engine::Vector2Int{3, 3}));
   EXPECT_FALSE(controllers[0]->readyToJump());
-  EXPECT_EQ(controllers[1]->characterId(), 1);
+  EXPECT_EQ(controllers[1]->characterId(), 2);
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const Line& l) {
               return l.level == Level::Error && l.text.find("cell for instance not found") != std::string::npos;
             }),
@@ -147,9 +148,9 @@ TEST_F(CharacterManagerForTutorialTest, CheckPointsAreReportedInListOrderAndTheL
 TEST_F(CharacterManagerForTutorialTest, OnlyThePlayerReachingTheirLineWakesTheBots) {
   StartStage(Configured());
   Frames(1);
-  Land(0, {3, 3});
+  Land(1, {3, 3});
   GEMP::Emit(EventType::Level::DeOccupyCell, engine::Vector2Int{2, 2});
-  Land(0, {4, 2});
+  Land(1, {4, 2});
   std::vector<BotInputForTutorial*> controllers = Controllers();
   ASSERT_EQ(controllers.size(), 2u);
   EXPECT_FALSE(controllers[1]->readyToJump()) << "a bot on line 4 wakes nobody";
@@ -182,8 +183,8 @@ TEST_F(CharacterManagerForTutorialTest, ClearingTheBoardRemovesBothBotsAndTheNex
   Frames(1);
   GEMP::Emit(EventType::Tutorial::TutorialComplete);
   EXPECT_EQ(Count("Character.Remove"), 2);
-  EXPECT_EQ(CharacterManager::Find(0), nullptr);
   EXPECT_EQ(CharacterManager::Find(1), nullptr);
+  EXPECT_EQ(CharacterManager::Find(2), nullptr);
   Frames(1);
   EXPECT_THAT(Controllers(), IsEmpty());
   GEMP::Emit(EventType::Tutorial::StartTutorialStage);
