@@ -106,13 +106,13 @@ class CharacterReuseTest : public BusTest {
 
   Character& Make() { return *scene->Instantiate("Character", managerObject)->GetComponent<Character>(); }
 
+  IdleObjects idle;  // outlives the scene, as the manager's outlive its dice
   std::unique_ptr<engine::Scene> scene;
   engine::GameObject* managerObject = nullptr;
   CharacterManagerForGame* manager = nullptr;
 };
 
 TEST_F(CharacterReuseTest, ADieDealtAgainAfterAFullLifeMatchesANewOne) {
-  IdleObjects idle;
   Character& used = Make();
   used.ReturnTo(&idle);
   const std::string asMade = Describe(used);
