@@ -4,7 +4,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
-#include "frontend/Frustum.h"
 #include "frontend/ParticleBillboards.h"
 #include "frontend/SceneShaders.h"
 
