@@ -126,7 +126,7 @@ void BuildTitle(Screens& s) {
   GameObject& logo = Node(title, "Logo", {0, -330}, {900, 300}, {0.5f, 1});
   Headline(logo, "LogoText", "DICEHOP", 170, {0, 30}, {900, 220});
   Label(logo, "LogoTagline", "hop the tables, beat the dice", 44, Color::White(), {0, -110}, {900, 70}, true);
-  GameObject& die = Node(title, "TitleDie", {0, 520}, {160, 160});
+  GameObject& die = Node(title, "TitleDie", {0, 300}, {160, 160});
   Picture(die, MenuSprites::kDiceIcon, Color::White());
   s.ui->LoadingBar = &Anchored(
       Bar(title, "LoadingBar", {0, 260}, {760, 56}, kGold, UserInterfaceManager::kLoadingComplete), {0.5f, 0});
@@ -140,7 +140,7 @@ void BuildTitle(Screens& s) {
 
 void BuildGameInfo(Screens& s) {
   GameObject& info = Panel(*s.canvas, "GameInfo");
-  Label(info, "HowToPlay", "Tap left or right to hop diagonally", 46, Color::White(), {0, -560}, {1000, 80}, true);
+  Label(info, "HowToPlay", "Tap left or right to hop diagonally", 46, Color::White(), {0, -440}, {1000, 80}, true);
   Anchored(Label(info, "UserId", "", 28, kSoftWhite, {250, 50}, {460, 50}), {0, 0});
   s.ui->GameInfo = &info;
 }
@@ -171,7 +171,7 @@ void BuildSettings(Screens& s) {
 }
 
 void BuildWinScores(Screens& s, GameObject& win) {
-  GameObject& card = Card(win, "WinScoreCard", {0, 330}, {860, 560});
+  GameObject& card = Card(win, "WinScoreCard", {0, 180}, {860, 560});
   Label(card, "WinDescription", "Level complete!", 50, kInk, {0, 220}, {760, 70}, true);
   Label(card, "WinCurrentScoreCaption", "Score", 40, kInk, {-200, 120}, {320, 60});
   s.ui->WinCurrentScore = &Label(card, "WinCurrentScore", "0", 90, kBlue, {-200, 40}, {320, 110}, true);
@@ -239,7 +239,7 @@ void BuildWinButtons(Screens& s, GameObject& win) {
 
 void BuildWin(Screens& s, GameObject& endLevel) {
   GameObject& win = Panel(endLevel, "WinParent", false);
-  s.ui->WinTitle = &Headline(win, "WinTitle", "", 110, {0, 560}, {1000, 160});
+  s.ui->WinTitle = &Headline(win, "WinTitle", "", 100, {0, 540}, {1000, 140});
   BuildWinDie(s, win);
   BuildWinScores(s, win);
   s.ui->WinCrystallsCount = &CrystalCounter(win, "WinCrystallsCounter", "WinCrystallsCount", {-190, -70}, {1, 1});

@@ -281,6 +281,10 @@ void Register(engine::Resources& resources, const std::vector<Location>& locatio
   for (const Location& location : locations) {
     const std::string path = LocationImagePath(location);
     if (!resources.FindSprite(path)) resources.AddSprite(path, Postcard(location));
+    // The win screen's next-location badge shows the same postcard.
+    if (!resources.FindSprite(location.IconSpritePath())) {
+      resources.AddSprite(location.IconSpritePath(), resources.FindSprite(path));
+    }
   }
   using Maker = std::shared_ptr<engine::Sprite> (*)();
   const std::pair<std::string_view, Maker> pictures[] = {{kHelmet, &Helmet},

@@ -12,7 +12,7 @@ struct Location;
 
 // Pictures the location menu and the tutorial panel show, drawn by code: one postcard per
 // location at "Location/" + PrefabNamePrefix + "location_image" (painted with the location's own
-// colours), the four buffs, the two dangerous tables and a padlock.
+// colours, and the location's icon too), the four buffs, the two dangerous tables and a padlock.
 namespace LocationPictures {
 
 inline constexpr std::string_view kHelmet = "Tutorial/Helmet";

@@ -9,8 +9,8 @@ class InterfaceState {
  public:
   InterfaceState() = delete;
 
-  // Every screen root and panel: {"<object name>": active in the hierarchy}.
+  // Every screen root and panel, the menus and popups included: {"<object name>": active in the hierarchy}.
   static nlohmann::json Screens(const UserInterfaceManager& manager);
-  // The texts of the heads-up display, win, lose and offline popup: {"<object name>": "..."}.
+  // The texts of the heads-up display, win, lose, offline popup, menus and panels: {"<object name>": "..."}.
   static nlohmann::json Texts(const UserInterfaceManager& manager);
 };

@@ -123,8 +123,12 @@ class InterfaceTest : public ProgressionTest {
 TEST_F(InterfaceTest, StartsOnTheTitleWithTheVersionAndTheRewardRatio) {
   EXPECT_TRUE(Shown("TitleParentObject"));
   for (const char* hidden : {"MainMenu", "InGameParentObject", "SettingsParentObject", "WinParent", "LoseParent",
-                             "ADBlocker", "OfflineIncomePopup"}) {
+                             "ADBlocker", "OfflineIncomePopup", "LocationMenuObject", "CustomizeMenu",
+                             "NewAchievementParent", "TutorialParentObject"}) {
     EXPECT_FALSE(Shown(hidden)) << hidden;
+  }
+  for (const char* text : {"LocationName", "NewAchievementNameText", "TutorialName", "CustomizeName"}) {
+    EXPECT_TRUE(InterfaceState::Texts(*ui).contains(text)) << text;
   }
   EXPECT_EQ(TextOf("Version"), std::string("ver. ") + DICEHOP_VERSION);
   EXPECT_EQ(ui->WinGetADReward->_value->text, "Get x3");
