@@ -66,6 +66,7 @@ class Component {
   bool started_ = false;
   bool live_ = false;       // OnEnable delivered and not yet answered by OnDisable
   bool destroyed_ = false;  // OnDestroy delivered
+  bool restarting_ = false; // being queued again by Scene::StartAgain
 };
 
 }  // namespace engine

@@ -217,14 +217,13 @@ void Scene::Destroy(GameObject* object) {
 // The tree's components wait at the end of the queue in the tree's order, those still waiting
 // for their first start among them, as a new instance's would.
 void Scene::StartAgain(GameObject& object) {
-  std::erase_if(pendingStart_, [&](const Component* c) {
-    for (const GameObject* o = &c->gameObject(); o; o = o->parent_) {
-      if (o == &object) return true;
-    }
-    return false;
+  ForEachInSubtree(object, [](GameObject& o) {
+    for (const auto& c : o.components_) c->restarting_ = true;
   });
+  std::erase_if(pendingStart_, [](const Component* c) { return c->restarting_; });
   ForEachInSubtree(object, [&](GameObject& o) {
     for (const auto& c : o.components_) {
+      c->restarting_ = false;
       c->started_ = false;
       pendingStart_.push_back(c.get());
     }
