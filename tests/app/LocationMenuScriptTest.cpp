@@ -2,19 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "app/headless/HeadlessRunner.h"
-#include "core/GEMP.h"
-#include "data/DataManager.h"
-#include "data/ResourceManager.h"
+#include "HeadlessGameTest.h"
 
 using testing::ElementsAre;
 
@@ -22,55 +15,24 @@ namespace {
 
 // The location menu driven by script through `dicehop headless`, over the shipped configuration
 // with the tutorial done and Base far enough along that Neon is open.
-class LocationMenuScriptTest : public ::testing::Test {
+class LocationMenuScriptTest : public HeadlessGameTest {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("dicehop-locations-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(folder_ / "data");
-    Forget();
-    Configure();
-    DataManager::EnsureLoaded();
-    auto& player = DataManager::PlayerData();
-    player.TutorialStage = static_cast<int>(DataManager::BaseData().TutorialStageData.size());
-    player.LocationProgress.at(0).Progress = 9;
-    ASSERT_TRUE(DataManager::SavePlayerData());
-    Forget();
+    HeadlessGameTest::SetUp();
+    ASSERT_TRUE(SaveTutorialDone([](PlayerPrefsDataObject& player) { player.LocationProgress.at(0).Progress = 9; }));
   }
-
-  void TearDown() override {
-    Forget();
-    std::filesystem::remove_all(folder_);
-  }
-
-  static void Forget() {
-    GEMP::ClearAllEvents();
-    ResourceManager::Reset();
-    DataManager::Reset();
-  }
-
-  void Configure() { DataManager::Configure({folder_ / "data", "test-device", {}}); }
 
   void Run(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out;
-    std::ostringstream err;
-    HeadlessOptions options;
-    options.scriptPath = "-";
-    options.tracePath = (folder_ / "trace.jsonl").string();
-    options.dataDir = (folder_ / "data").string();
-    options.seed = 5;
-    ASSERT_EQ(HeadlessRunner(options, in, out, err).Run(), 0) << err.str();
-    std::ifstream trace(options.tracePath);
-    for (std::string line; std::getline(trace, line);) {
-      const nlohmann::json entry = nlohmann::json::parse(line);
+    const GameRun run = RunInProcess(script, WithSeed(5));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    for (const nlohmann::json& entry : run.events) {
       const std::string event = entry["event"];
       if (event == "Level.SelectLevelPreview") previewed.push_back(entry["payload"]["LocationId"]);
       if (event == "Achievement.SelectNewLocation") selected.push_back(entry["payload"]["LocationId"]);
-      if (event == "Analytics.LocationClick" || event == "Level.HideLevelPreview") menuEvents.push_back(event);
     }
+    menuEvents = Only(run.events, {"Analytics.LocationClick", "Level.HideLevelPreview"});
   }
 
-  std::filesystem::path folder_;
   std::vector<int> previewed;
   std::vector<int> selected;
   std::vector<std::string> menuEvents;
@@ -99,9 +61,7 @@ TEST_F(LocationMenuScriptTest, PressesAndSwipesBrowseAndTheChoiceIsSaved) {
   EXPECT_THAT(menuEvents, ElementsAre("Analytics.LocationClick", "Level.HideLevelPreview", "Analytics.LocationClick",
                                       "Level.HideLevelPreview"));
 
-  Configure();
-  DataManager::EnsureLoaded();
-  const auto& player = DataManager::PlayerData();
+  const auto& player = LoadSaved();
   EXPECT_EQ(player.CurrentLocationIndex, 1);
   EXPECT_NE(std::find(player.OpenedLocations.begin(), player.OpenedLocations.end(), 1), player.OpenedLocations.end());
 }

@@ -1,19 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "app/headless/HeadlessRunner.h"
-#include "core/GEMP.h"
+#include "HeadlessGameTest.h"
 #include "data/DataManager.h"
-#include "data/ResourceManager.h"
 
 using testing::ElementsAre;
 
@@ -21,50 +15,23 @@ namespace {
 
 // The whole game headless, past the tutorial, with the location menu's preview opened on the
 // second location for eleven seconds and closed again.
-class PreviewPlayTest : public ::testing::Test {
+class PreviewPlayTest : public HeadlessGameTest {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("dicehop-preview-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(folder_ / "data");
-    Forget();
-    DataManager::Configure({folder_ / "data", "test-device", {}});
-    DataManager::EnsureLoaded();
-    DataManager::PlayerData().TutorialStage = static_cast<int>(DataManager::BaseData().TutorialStageData.size());
-    ASSERT_TRUE(DataManager::SavePlayerData());
-    const auto start = DataManager::BaseData().LevelPreviewBotStartPosition;
-    startCell = nlohmann::json::array({start.x, start.y});
-    Forget();
-  }
-
-  void TearDown() override {
-    Forget();
-    std::filesystem::remove_all(folder_);
-  }
-
-  static void Forget() {
-    GEMP::ClearAllEvents();
-    ResourceManager::Reset();
-    DataManager::Reset();
+    HeadlessGameTest::SetUp();
+    ASSERT_TRUE(SaveTutorialDone([this](PlayerPrefsDataObject&) {
+      const auto start = DataManager::BaseData().LevelPreviewBotStartPosition;
+      startCell = nlohmann::json::array({start.x, start.y});
+    }));
   }
 
   void Run(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out;
-    std::ostringstream err;
-    HeadlessOptions options;
-    options.scriptPath = "-";
-    options.statePath = "-";
-    options.tracePath = (folder_ / "trace.jsonl").string();
-    options.dataDir = (folder_ / "data").string();
-    options.seed = 21;
-    ASSERT_EQ(HeadlessRunner(options, in, out, err).Run(), 0) << err.str();
-    std::istringstream states(out.str());
-    for (std::string line; std::getline(states, line);) snapshots.push_back(nlohmann::json::parse(line));
-    std::ifstream trace(options.tracePath);
-    for (std::string line; std::getline(trace, line);) events.push_back(nlohmann::json::parse(line));
+    const GameRun run = RunInProcess(script, WithSeed(21));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    snapshots = run.states;
+    events = run.events;
   }
 
-  std::filesystem::path folder_;
   nlohmann::json startCell;
   std::vector<nlohmann::json> snapshots;
   std::vector<nlohmann::json> events;

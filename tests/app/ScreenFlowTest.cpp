@@ -1,20 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "assets/BuiltInConfig.h"
-#include "core/GEMP.h"
+#include "HeadlessGameTest.h"
 #include "data/DataManager.h"
-#include "data/ResourceManager.h"
-#include "Subprocess.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -25,95 +18,20 @@ namespace {
 // The screens driven the way a player drives them, by their buttons, with advertisements that
 // fill at once: on a field where a zigzag always lands and two hops left always fall into the
 // water, the finish eleven lines up and one bot that never moves.
-class ScreenFlowTest : public ::testing::Test {
+class ScreenFlowTest : public HeadlessGameTest {
  protected:
-  struct Run {
-    std::vector<nlohmann::json> states;
-    std::vector<std::string> events;  // "Group.Value" in emission order
-  };
-
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("dicehop-flow-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(folder_ / "data");
-    Forget();
-    WriteConfig();
-    SaveTutorialDone();
-  }
-
-  void TearDown() override {
-    Forget();
-    std::filesystem::remove_all(folder_);
-  }
-
-  static void Forget() {
-    GEMP::ClearAllEvents();
-    ResourceManager::Reset();
-    DataManager::Reset();
-  }
-
-  void WriteConfig() {
-    nlohmann::json config = nlohmann::json::parse(BuiltInConfigText());
-    config["BotStarts"] = {0};
-    config["MinimumFrontSpawnDistanceBetweenPlayerAndBot"] = 5;
-    config["MaximumFrontSpawnDistanceBetweenPlayerAndBot"] = 6;
-    config["BotLevelEndCreatingOffset"] = 6;
-    for (auto& level : config["LevelDatasList"]) {
-      level["ChanceOfSecondTableAppear"] = 100;
-      level["MinimumLevelLength"] = 14;
-      level["MaximumLevelLength"] = 15;
-      for (const char* list : {"BuffList", "UnsafeZoneList", "CustomZoneList"}) {
-        for (auto& entry : level[list]) {
-          entry["AppearChance"] = 0;
-          if (entry.contains("SecondAppearChance")) entry["SecondAppearChance"] = 0;
-        }
-      }
-      nlohmann::json bot = level["BotList"][0];
-      bot["AppearChance"] = 100;
-      bot["LevelCoefficient"] = 1;
-      bot["MinLevelOffset"] = bot["MaxLevelOffset"] = 0;
-      bot["MinJumpLatency"] = bot["MaxJumpLatency"] = 1000;
-      level["BotList"] = {bot};
-    }
-    std::ofstream(folder_ / "data.json") << config.dump();
-  }
-
-  void Configure() { DataManager::Configure({folder_ / "data", "test-device", folder_ / "data.json"}); }
-
-  void SaveTutorialDone() {
-    Configure();
-    DataManager::EnsureLoaded();
-    DataManager::PlayerData().TutorialStage = static_cast<int>(DataManager::BaseData().TutorialStageData.size());
-    ASSERT_TRUE(DataManager::SavePlayerData());
-    Forget();
+    HeadlessGameTest::SetUp();
+    WriteZigzagConfig();
+    ASSERT_TRUE(SaveTutorialDone());
   }
 
   // One launch of the game on the test's data folder, in a process of its own as a restart
   // of the game would be, ended as closing the game ends it.
-  Run Launch(const std::string& script) {
-    const std::filesystem::path scriptPath = folder_ / "script.txt";
-    const std::filesystem::path statePath = folder_ / "state.jsonl";
-    const std::filesystem::path tracePath = folder_ / "trace.jsonl";
-    std::ofstream(scriptPath) << script;
-    Subprocess game({DicehopExecutable(), "headless", "--script", scriptPath.string(), "--state", statePath.string(),
-                     "--trace", tracePath.string(), "--data-dir", (folder_ / "data").string(), "--config",
-                     (folder_ / "data.json").string(), "--seed", "11", "--ads", "ready", "--log-level", "none"});
-    game.CloseInput();
-    game.ReadAll();
-    EXPECT_EQ(game.Wait(), 0);
-    Run run;
-    std::ifstream trace(tracePath);
-    for (std::string line; std::getline(trace, line);) run.events.push_back(nlohmann::json::parse(line)["event"]);
-    std::ifstream states(statePath);
-    for (std::string line; std::getline(states, line);) run.states.push_back(nlohmann::json::parse(line));
+  GameRun Launch(const std::string& script) {
+    GameRun run = HeadlessGameTest::Launch(script, {"--seed", "11", "--ads", "ready", "--log-level", "none"});
+    EXPECT_EQ(run.exitCode, 0);
     return run;
-  }
-
-  static std::vector<std::string> Only(const Run& run, const std::vector<std::string>& names) {
-    std::vector<std::string> kept;
-    for (const std::string& event : run.events) {
-      if (std::find(names.begin(), names.end(), event) != names.end()) kept.push_back(event);
-    }
-    return kept;
   }
 
   // The screens shown in a snapshot, by name.
@@ -126,25 +44,17 @@ class ScreenFlowTest : public ::testing::Test {
     return shown;
   }
 
-  static std::string Zigzag() {
-    std::string taps;
-    for (int i = 0; i < 6; ++i) taps += "tap right\nframes 10\ntap left\nframes 10\n";
-    return taps;
-  }
-
   // Loaded and in the main menu: the title's animation ends the loading by itself.
   static constexpr const char* kToMainMenu = "frames 10\nstate\nwait 3\nstate\n";
   static constexpr const char* kFall = "tap left\nframes 10\ntap left\nframes 10\nwait 1.5\n";
   // Long enough for a rewarded video to count down.
   static constexpr const char* kWatchToTheEnd = "wait 5.5\npress ADCloseButton\nframes 3\n";
-
-  std::filesystem::path folder_;
 };
 
 }  // namespace
 
 TEST_F(ScreenFlowTest, LoadMenuStartLoseContinueTryAgainWinAndWinBonus) {
-  const Run run = Launch(std::string(kToMainMenu) +
+  const GameRun run = Launch(std::string(kToMainMenu) +
                          "press StartGameButton\nframes 2\nstate\n" +                     // 2 in game
                          kFall + "state\n" +                                              // 3 lost
                          "press ContinueButton\nframes 2\nstate\n" +                      // 4 advertisement
@@ -187,8 +97,8 @@ TEST_F(ScreenFlowTest, LoadMenuStartLoseContinueTryAgainWinAndWinBonus) {
   EXPECT_EQ(s[9]["texts"]["WinCrystallsCollected"], "3");
   EXPECT_EQ(s[9]["money"]["balance"], s[8]["money"]["balance"].get<int>() + 2);
 
-  EXPECT_THAT(Only(run, {"Game.Load", "Game.LoadingFinish", "Game.Play", "Game.PlayerLose", "Game.Continue",
-                         "Game.TryAgain", "Game.PlayerWin", "AD.Watch", "AD.WinReward"}),
+  EXPECT_THAT(Only(run.events, {"Game.Load", "Game.LoadingFinish", "Game.Play", "Game.PlayerLose", "Game.Continue",
+                                "Game.TryAgain", "Game.PlayerWin", "AD.Watch", "AD.WinReward"}),
               ElementsAre("Game.Load", "Game.LoadingFinish", "Game.Play", "Game.PlayerLose",  // first level
                           "AD.Watch", "Game.Continue", "Game.Play", "Game.PlayerLose",       // continued
                           "AD.Watch", "Game.TryAgain", "Game.LoadingFinish", "Game.Play",    // tried again
@@ -197,17 +107,17 @@ TEST_F(ScreenFlowTest, LoadMenuStartLoseContinueTryAgainWinAndWinBonus) {
 
 // A rewarded video left before its end pays nothing: the lose screen stays, with its offer.
 TEST_F(ScreenFlowTest, AContinueVideoClosedEarlyLeavesTheLoseScreen) {
-  const Run run = Launch(std::string(kToMainMenu) + "press StartGameButton\nframes 2\n" + kFall +
+  const GameRun run = Launch(std::string(kToMainMenu) + "press StartGameButton\nframes 2\n" + kFall +
                          "press ContinueButton\nframes 30\npress ADCloseButton\nframes 3\nstate\n");
   ASSERT_EQ(run.states.size(), 3u);
   EXPECT_THAT(Shown(run.states[2]), ElementsAre("LoseParent", "WithAD"));
-  EXPECT_THAT(Only(run, {"Game.Continue"}), IsEmpty());
+  EXPECT_THAT(Only(run.events, {"Game.Continue"}), IsEmpty());
 }
 
 // Bought upgrades, crystals, the sound settings and the level reached come back at the next
 // launch, which changes none of them.
 TEST_F(ScreenFlowTest, EverythingSurvivesARestartOfTheGame) {
-  const Run first = Launch(std::string(kToMainMenu) +
+  const GameRun first = Launch(std::string(kToMainMenu) +
                            "press SettingsButton\npress EnableMusicButton\npress EnableSoundButton\n"
                            "press SettingsCloseButton\nframes 2\n"
                            "press ADButton\n" + kWatchToTheEnd +  // free crystals
@@ -221,7 +131,7 @@ TEST_F(ScreenFlowTest, EverythingSurvivesARestartOfTheGame) {
   ASSERT_EQ(after["money"]["balance"], before["money"]["balance"].get<int>() + 50 - 100 + 1);
   ASSERT_NE(after["upgrades"], before["upgrades"]);
 
-  const Run second = Launch(std::string(kToMainMenu) + "press StartGameButton\nframes 2\nstate\n" + kFall +
+  const GameRun second = Launch(std::string(kToMainMenu) + "press StartGameButton\nframes 2\nstate\n" + kFall +
                             "press ContinueButton\n" + kWatchToTheEnd);
   ASSERT_EQ(second.states.size(), 3u);
   EXPECT_EQ(second.states[1]["money"]["balance"], after["money"]["balance"]);
@@ -229,8 +139,8 @@ TEST_F(ScreenFlowTest, EverythingSurvivesARestartOfTheGame) {
   EXPECT_EQ(second.states[2]["texts"]["CurrentLocationLevelText"], "2");
   EXPECT_EQ(second.states[2]["texts"]["NextLocationLevelText"], "3");
   // The music stays off after an advertisement, as it was off when the game started.
-  EXPECT_THAT(Only(second, {"Game.Continue"}), ElementsAre("Game.Continue"));
-  EXPECT_THAT(Only(second, {"Audio.PlayBackgroundMusic"}), IsEmpty());
+  EXPECT_THAT(Only(second.events, {"Game.Continue"}), ElementsAre("Game.Continue"));
+  EXPECT_THAT(Only(second.events, {"Audio.PlayBackgroundMusic"}), IsEmpty());
   Configure();
   DataManager::EnsureLoaded();
   EXPECT_FALSE(DataManager::GameSettings().EnableMusic);

@@ -1,21 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "app/headless/HeadlessRunner.h"
-#include "characters/CharacterManager.h"
-#include "core/GEMP.h"
+#include "HeadlessGameTest.h"
 #include "core/LogSystem.h"
 #include "data/DataManager.h"
-#include "data/ResourceManager.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -23,57 +17,19 @@ using testing::IsEmpty;
 namespace {
 
 // `dicehop headless` in-process over a data folder of its own, tracing to a file.
-class StartUpTraceTest : public ::testing::Test {
+class StartUpTraceTest : public HeadlessGameTest {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("dicehop-startup-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(DataDir());
-    Forget();
-  }
-  void TearDown() override {
-    Forget();
-    std::filesystem::remove_all(folder_);
-  }
-
-  static void Forget() {
-    CharacterManager::_characters.clear();  // the dice of an earlier launch went with its scene
-    GEMP::ClearAllEvents();
-    ResourceManager::Reset();
-    DataManager::Reset();
-  }
-
-  std::filesystem::path DataDir() const { return folder_ / "data"; }
-
-  // A save whose tutorial is behind it, written as the game writes it.
-  void SaveTutorialStagePastTheEnd() {
-    DataManager::Configure({DataDir(), "test-device", std::nullopt});
-    DataManager::EnsureLoaded();
-    DataManager::PlayerData().TutorialStage = static_cast<int>(DataManager::BaseData().TutorialStageData.size());
-    ASSERT_TRUE(DataManager::SavePlayerData());
-    Forget();
-  }
-
   // (frame, event) of every Fabric event and Game.Load; the last state snapshot.
   void Run(const std::string& script, HeadlessOptions options = {}) {
-    std::istringstream in(script);
-    std::ostringstream out;
-    std::ostringstream err;
-    options.scriptPath = "-";
-    options.statePath = "-";
-    options.tracePath = (folder_ / "trace.jsonl").string();
-    options.dataDir = DataDir().string();
-    ASSERT_EQ(HeadlessRunner(options, in, out, err).Run(), 0) << err.str();
-    std::ifstream trace(options.tracePath);
-    for (std::string line; std::getline(trace, line);) {
-      auto entry = nlohmann::json::parse(line);
+    const GameRun run = RunInProcess(script, std::move(options));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    for (const nlohmann::json& entry : run.events) {
       const std::string event = entry["event"];
       if (event.starts_with("Fabric.") || event == "Game.Load") flow.emplace_back(entry["frame"].get<int>(), event);
     }
-    std::istringstream states(out.str());
-    for (std::string line; std::getline(states, line);) state = nlohmann::json::parse(line);
+    state = run.LastState();
   }
 
-  std::filesystem::path folder_;
   std::vector<std::pair<int, std::string>> flow;
   nlohmann::json state;
 };
@@ -83,7 +39,7 @@ using P = std::pair<int, std::string>;
 }  // namespace
 
 TEST_F(StartUpTraceTest, ASaveWithTheTutorialDoneRunsTheNormalStartUpAFrameAStep) {
-  SaveTutorialStagePastTheEnd();
+  ASSERT_TRUE(SaveTutorialDone());
   Run("frames 8\nstate\n");
   EXPECT_THAT(flow, ElementsAre(P{1, "Fabric.CreateAnalyticsManager"}, P{1, "Fabric.CreateInputManager"},
                                 P{1, "Fabric.CreateAchievementManager"}, P{1, "Fabric.CreateUpdgradeManager"},

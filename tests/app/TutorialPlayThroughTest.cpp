@@ -1,32 +1,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
+#include <algorithm>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "app/headless/HeadlessRunner.h"
-#include "characters/CharacterManager.h"
-#include "core/GEMP.h"
+#include "HeadlessGameTest.h"
 #include "data/DataManager.h"
-#include "data/ResourceManager.h"
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 namespace {
 
-std::string Taps(const std::vector<const char*>& sides) {
-  std::string script;
-  for (const char* side : sides) script += std::string("tap ") + side + "\nframes 10\n";
-  return script;
-}
+constexpr auto Taps = &HeadlessGameTest::Taps;
 
 // The tutorial panel pauses the game at every check point; its OK button shows 1.5 s later.
 const std::string kConfirmCheckPoint = "wait 2\npress TutoralOkButton\n";
@@ -50,45 +41,16 @@ const std::string kStage2 = Taps({"right", "left"}) + kConfirmCheckPoint + "wait
 
 // A new player's first launches through `dicehop headless`, over an empty data folder and the
 // shipped configuration.
-class TutorialPlayThroughTest : public ::testing::Test {
+class TutorialPlayThroughTest : public HeadlessGameTest {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("dicehop-tutorial-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(folder_ / "data");
-    Forget();
-  }
-
-  void TearDown() override {
-    Forget();
-    std::filesystem::remove_all(folder_);
-  }
-
-  // A launch leaves its dice in the process-wide table when its scene goes.
-  static void Forget() {
-    CharacterManager::_characters.clear();
-    GEMP::ClearAllEvents();
-    ResourceManager::Reset();
-    DataManager::Reset();
-  }
-
   // Every traced event and every snapshot of one launch.
   void Run(const std::string& script) {
     events.clear();
     states.clear();
-    std::istringstream in(script);
-    std::ostringstream out;
-    std::ostringstream err;
-    HeadlessOptions options;
-    options.scriptPath = "-";
-    options.statePath = "-";
-    options.tracePath = (folder_ / "trace.jsonl").string();
-    options.dataDir = (folder_ / "data").string();
-    options.seed = 5;
-    ASSERT_EQ(HeadlessRunner(options, in, out, err).Run(), 0) << err.str();
-    std::ifstream trace(options.tracePath);
-    for (std::string line; std::getline(trace, line);) events.push_back(nlohmann::json::parse(line));
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) states.push_back(nlohmann::json::parse(line));
+    GameRun run = RunInProcess(script, WithSeed(5));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    events = std::move(run.events);
+    states = std::move(run.states);
   }
 
   std::vector<std::string> Named(std::string_view prefix) const {
@@ -119,10 +81,7 @@ class TutorialPlayThroughTest : public ::testing::Test {
 
   // The saved progress, read as the next launch reads it.
   PlayerPrefsDataObject Saved() {
-    Forget();
-    DataManager::Configure({folder_ / "data", "test-device", std::nullopt});
-    DataManager::EnsureLoaded();
-    PlayerPrefsDataObject saved = DataManager::PlayerData();
+    PlayerPrefsDataObject saved = LoadSaved();
     Forget();
     return saved;
   }
@@ -131,7 +90,6 @@ class TutorialPlayThroughTest : public ::testing::Test {
     return state["level"]["lines"][std::to_string(line)][static_cast<std::size_t>(index)];
   }
 
-  std::filesystem::path folder_;
   std::vector<nlohmann::json> events;
   std::vector<nlohmann::json> states;
 };
