@@ -49,6 +49,8 @@ class IdleQueue {
     return std::find(items_.begin() + static_cast<std::ptrdiff_t>(head_), items_.end(), item) != items_.end();
   }
   Item* front() const { return items_[head_]; }
+  auto begin() const { return items_.begin() + static_cast<std::ptrdiff_t>(head_); }
+  auto end() const { return items_.end(); }
   void pop_front() {
     if (++head_ == items_.size()) {
       items_.clear();

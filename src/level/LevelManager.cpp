@@ -137,7 +137,7 @@ void LevelManager::DestroyEnvironment() {
 
 LevelCellView* LevelManager::GetGameObjectOfType(::TableType kind) {
   LevelCellView* view = nullptr;
-  std::deque<LevelCellView*>& queue = _objectsPool[kind];
+  pool_detail::IdleQueue<LevelCellView>& queue = _objectsPool[kind];
   if (queue.empty()) {
     const auto source = _objectsPrefab.find(kind);
     if (source == _objectsPrefab.end()) {
@@ -153,11 +153,8 @@ LevelCellView* LevelManager::GetGameObjectOfType(::TableType kind) {
     }
     _madeFor[view] = kind;
   } else {
-    // The oldest view leaves from the back: a queue that took from the front and added at the
-    // back would walk through the heap a block at a time.
-    std::rotate(queue.begin(), queue.begin() + 1, queue.end());
-    view = queue.back();
-    queue.pop_back();
+    view = queue.front();
+    queue.pop_front();
     view->gameObject().SetActive(true);
   }
   if (GameManager::DebugMode) Paint(view, 2);

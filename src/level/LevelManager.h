@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/IEventBase.h"
+#include "core/Pool.h"
 #include "data/TableType.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
@@ -109,7 +110,7 @@ class LevelManager : public engine::Component {
   void ForgetCollapseTimers() { _destroTimers.clear(); }
 
   std::map<int, std::vector<LevelCellView*>> _instancedObjects;
-  std::map<::TableType, std::deque<LevelCellView*>> _objectsPool;
+  std::map<::TableType, pool_detail::IdleQueue<LevelCellView>> _objectsPool;
   std::map<::TableType, const engine::Template*> _objectsPrefab;
   std::deque<engine::GameObject*> _waterObjects;
   std::deque<engine::GameObject*> _backgroundObjectsQueue;
