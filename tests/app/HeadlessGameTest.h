@@ -63,6 +63,7 @@ class HeadlessGameTest : public ::testing::Test {
   // `dicehop headless` in this process, the script read from a string. The fixture sets the
   // script, state, trace, data folder and configuration; the rest of `options` is the caller's.
   GameRun RunInProcess(const std::string& script, HeadlessOptions options = {});
+  // Options for RunInProcess whose runs draw the same levels every time.
   static HeadlessOptions WithSeed(std::uint64_t seed);
   // `dicehop headless` as a process of its own, as a restart of the game would be, with
   // `extraArguments` after the ones the fixture sets.
@@ -71,11 +72,10 @@ class HeadlessGameTest : public ::testing::Test {
   // The names of the events among `names`, in emission order.
   static std::vector<std::string> Only(const std::vector<nlohmann::json>& events, const std::vector<std::string>& names);
 
-  std::filesystem::path folder_;
-
  private:
   static std::vector<nlohmann::json> JsonLines(std::istream& lines);
   std::filesystem::path TracePath() const { return folder_ / "trace.jsonl"; }
 
+  std::filesystem::path folder_;
   std::optional<std::filesystem::path> configPath_;
 };
