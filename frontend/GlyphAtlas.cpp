@@ -2,6 +2,8 @@
 
 #include <stb_truetype.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -20,6 +22,15 @@ struct CodeRange {
 };
 // What the game's texts use: Latin with its accents, Cyrillic, dashes, quotes, the ellipsis, the euro.
 constexpr CodeRange kRanges[] = {{0x20, 95}, {0xA0, 96}, {0x400, 96}, {0x2010, 23}, {0x20AC, 1}};
+// The outline's reach at the base size.
+constexpr float kOutlineReach = GlyphAtlas::kBasePixels * GlyphAtlas::kOutlineShare;
+constexpr int kOversampleX = GlyphAtlas::kOversampleX;
+constexpr int kMarginPixels = static_cast<int>(GlyphAtlas::kOutlineMargin);
+// Neighbours' margins must not meet.
+constexpr int kPadding = 2 * kMarginPixels * kOversampleX;
+// The outline is the glyph drawn shifted eight ways round itself.
+constexpr float kOutlineDirections[8][2] = {{1, 0},       {-1, 0},       {0, 1},       {0, -1},
+                                            {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
 
 std::vector<unsigned char> ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -39,7 +50,8 @@ std::filesystem::path GlyphAtlas::FindFontFile(bool bold) {
                       " is missing (install the Debian package fonts-dejavu-core, or set DICEHOP_FONT to a .ttf file)");
 }
 
-GlyphAtlas::GlyphAtlas(const std::filesystem::path& fontFile) : bitmap_(static_cast<std::size_t>(kSize) * kSize) {
+GlyphAtlas::GlyphAtlas(const std::filesystem::path& fontFile)
+    : bitmap_(static_cast<std::size_t>(kSize) * kSize), outline_(bitmap_.size()) {
   const std::vector<unsigned char> font = ReadFile(fontFile);
   if (font.empty() || stbtt_GetFontOffsetForIndex(font.data(), 0) < 0) {
     throw FrontendError(fontFile.string() + " is not a TrueType font");
@@ -60,23 +72,59 @@ GlyphAtlas::GlyphAtlas(const std::filesystem::path& fontFile) : bitmap_(static_c
     next += static_cast<std::size_t>(range.count);
   }
   stbtt_pack_context context;
-  if (!stbtt_PackBegin(&context, bitmap_.data(), kSize, kSize, 0, 1, nullptr)) {
+  // Packed inside a margin of the atlas's edges too, so every glyph has its margin whole.
+  constexpr int mx = kMarginPixels * kOversampleX, my = kMarginPixels;
+  if (!stbtt_PackBegin(&context, bitmap_.data() + my * kSize + mx, kSize - mx, kSize - my, kSize, kPadding,
+                       nullptr)) {
     throw FrontendError("cannot start packing the glyph atlas");
   }
-  stbtt_PackSetOversampling(&context, 2, 1);
+  stbtt_PackSetOversampling(&context, kOversampleX, 1);
   // Glyphs that do not fit are left with an empty box: they draw as nothing rather than fail.
   stbtt_PackFontRanges(&context, font.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
   stbtt_PackEnd(&context);
 
   const float texel = 1.0f / kSize;
   for (const stbtt_packedchar& c : packed) {
+    // The packer's places lie inside the atlas's margin.
+    const auto x0 = static_cast<float>(c.x0 + mx), y0 = static_cast<float>(c.y0 + my);
+    const auto x1 = static_cast<float>(c.x1 + mx), y1 = static_cast<float>(c.y1 + my);
     Glyph glyph;
     glyph.box = engine::Rect::MinMax({c.xoff, -c.yoff2}, {c.xoff2, -c.yoff});
     glyph.advance = c.xadvance;
-    glyph.uv = engine::Rect::MinMax({c.x0 * texel, c.y0 * texel}, {c.x1 * texel, c.y1 * texel});
+    glyph.uv = engine::Rect::MinMax({x0 * texel, y0 * texel}, {x1 * texel, y1 * texel});
+    if (c.x1 > c.x0 && c.y1 > c.y0) BakeOutline(c.x0, c.y0, c.x1 + 2 * mx, c.y1 + 2 * my);
     glyphs_.push_back(glyph);
   }
   missing_ = Find(U'?');
+}
+
+// The coverage at a point between texels, none outside the glyph's own rectangle.
+float GlyphAtlas::CoverageAt(float x, float y, int x0, int y0, int x1, int y1) const {
+  const float fx = std::floor(x), fy = std::floor(y);
+  const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+  auto at = [&](int px, int py) -> float {
+    if (px < x0 || py < y0 || px >= x1 || py >= y1) return 0;
+    return bitmap_[static_cast<std::size_t>(py) * kSize + static_cast<std::size_t>(px)] / 255.0f;
+  };
+  const float tx = x - fx, ty = y - fy;
+  const float top = at(ix, iy) + (at(ix + 1, iy) - at(ix, iy)) * tx;
+  const float bottom = at(ix, iy + 1) + (at(ix + 1, iy + 1) - at(ix, iy + 1)) * tx;
+  return top + (bottom - top) * ty;
+}
+
+// As the eight shifted copies would cover the texel, one over another.
+void GlyphAtlas::BakeOutline(int x0, int y0, int x1, int y1) {
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      float clear = 1;
+      for (const auto& d : kOutlineDirections) {
+        clear *= 1 - CoverageAt(static_cast<float>(x) - d[0] * kOutlineReach * kOversampleX,
+                                static_cast<float>(y) - d[1] * kOutlineReach, x0, y0, x1, y1);
+      }
+      outline_[static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x)] =
+          static_cast<std::uint8_t>(std::lround((1 - clear) * 255));
+    }
+  }
 }
 
 const Glyph& GlyphAtlas::Find(char32_t codePoint) const {

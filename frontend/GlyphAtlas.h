@@ -17,11 +17,22 @@ struct Glyph {
 };
 
 // A font's glyphs baked once into an alpha bitmap with stb_truetype: Latin (with Latin-1),
-// Cyrillic and common punctuation at kBasePixels, drawn scaled to any size.
+// Cyrillic and common punctuation at kBasePixels, drawn scaled to any size. Beside each glyph's
+// coverage lies its outline's (the glyph grown by kOutlineShare of its size), so outlined text
+// costs one quad a glyph: the glyph's box and uv grown by kOutlineMargin hold its outline.
 class GlyphAtlas {
  public:
   static constexpr float kBasePixels = 44;
   static constexpr int kSize = 1024;
+  // How far the outline reaches, as a share of the text's size.
+  static constexpr float kOutlineShare = 0.06f;
+  static constexpr int kOversampleX = 2;
+  // Round each glyph, at the base size: the outline's reach and a pixel to spare for filtering.
+  static constexpr float kOutlineMargin = 4;
+  // The same in atlas coordinates.
+  static engine::Vector2 OutlineMarginUv() {
+    return {kOutlineMargin * kOversampleX / static_cast<float>(kSize), kOutlineMargin / static_cast<float>(kSize)};
+  }
 
   // Throws FrontendError when the file cannot be read or is not a font.
   explicit GlyphAtlas(const std::filesystem::path& fontFile);
@@ -37,6 +48,8 @@ class GlyphAtlas {
   float lineHeight() const { return ascent_ - descent_ + lineGap_; }
   // kSize x kSize bytes of coverage, first row first.
   const std::vector<std::uint8_t>& bitmap() const { return bitmap_; }
+  // The same of the outlines' coverage.
+  const std::vector<std::uint8_t>& outlineBitmap() const { return outline_; }
 
  private:
   struct Range {
@@ -45,7 +58,11 @@ class GlyphAtlas {
     std::size_t glyphIndex;
   };
 
+  void BakeOutline(int x0, int y0, int x1, int y1);
+  float CoverageAt(float x, float y, int x0, int y0, int x1, int y1) const;
+
   std::vector<std::uint8_t> bitmap_;
+  std::vector<std::uint8_t> outline_;
   std::vector<Glyph> glyphs_;
   std::vector<Range> ranges_;
   Glyph missing_;

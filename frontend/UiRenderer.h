@@ -11,6 +11,7 @@
 #include "frontend/GlyphAtlas.h"
 #include "frontend/TextLayout.h"
 #include "frontend/TextureCache.h"
+#include "frontend/TextVertex.h"
 #include "frontend/UiVertex.h"
 
 namespace engine {
@@ -22,7 +23,8 @@ namespace frontend {
 
 // Draws the scene's canvases over the 3D picture, back to front as the engine lists them:
 // images (plain, sliced, filled) and texts from baked glyph atlases, each clipped where its
-// mask says. Consecutive items with the same texture and clip go out in one draw.
+// mask says. Consecutive items with the same texture and clip go out in one draw; an outlined
+// glyph is one quad, its outline baked beside it in the atlas.
 class UiRenderer {
  public:
   // Throws FrontendError when the interface font is missing.
@@ -40,8 +42,15 @@ class UiRenderer {
   struct Batch {
     GLuint texture = 0;
     bool clipped = false;
+    bool text = false;
     engine::Rect clip;
-    std::size_t firstVertex = 0;
+    std::size_t firstVertex = 0;  // in the text's vertices or the images'
+  };
+  // A vertex layout's array and its buffer, grown as the frame needs.
+  struct Stream {
+    GLuint vertexArray = 0;
+    GLuint vertexBuffer = 0;
+    std::size_t capacity = 0;
   };
   struct Face {
     std::unique_ptr<GlyphAtlas> atlas;
@@ -52,23 +61,30 @@ class UiRenderer {
   void Add(const engine::UiDrawItem& item);
   void AddImage(const engine::UiDrawItem& item);
   void AddText(const engine::UiDrawItem& item);
-  void AddGlyphs(engine::Vector2 offset, engine::Color color);
-  void StartBatch(GLuint texture, const engine::UiDrawItem& item);
+  void AddGlyphs(engine::Color color, engine::Color outline, float scale);
+  void StartBatch(GLuint texture, const engine::UiDrawItem& item, bool text);
   void Flush(int width, int height);
+  void UseProgram(bool text, const float* projection);
+  template <typename Vertex>
+  static void Upload(Stream& stream, const std::vector<Vertex>& vertices);
+  void Scissor(const Batch& batch);
 
   GlProgram program_;
   GLint projection_ = -1;
   GLint sampler_ = -1;
+  GlProgram textProgram_;
+  GLint textProjection_ = -1;
+  GLint textSampler_ = -1;
   TextureCache textures_;
   Face regular_;
   Face bold_;
   engine::UiDrawList list_;
   TextLayout layout_;
   std::vector<UiVertex> vertices_;
+  std::vector<TextVertex> textVertices_;
   std::vector<Batch> batches_;
-  GLuint vertexArray_ = 0;
-  GLuint vertexBuffer_ = 0;
-  std::size_t bufferCapacity_ = 0;
+  Stream images_;
+  Stream texts_;
   int drawCalls_ = 0;
 };
 

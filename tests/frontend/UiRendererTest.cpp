@@ -111,3 +111,22 @@ TEST_F(UiRendererTest, ARadialFillShowsItsShareOfTheImage) {
   EXPECT_EQ(Share(47, 0, 90, 90, Red), 0);
   EXPECT_EQ(Share(0, 47, 90, 90, Red), 0);
 }
+
+TEST_F(UiRendererTest, AnOutlineRingsItsTextInItsOwnColour) {
+  auto& label = Box(*canvas_, {540, 960}, {540, 960}).AddComponent<engine::Text>();
+  label.text = "I";
+  label.fontSize = 900;
+  label.bold = true;
+  label.outline = true;
+  label.outlineColor = {1, 0, 0, 1};
+  Draw();
+  const double text = Share(45, 80, 90, 160, Bright);
+  EXPECT_GT(text, 0.02) << "the text lies over its outline";
+  // A ring the outline's reach wide round a bar covers about as much as the bar.
+  EXPECT_GT(Share(45, 80, 90, 160, Red), text * 0.4) << "the whole outline shows round the text";
+  EXPECT_EQ(Share(0, 0, 45, 160, Red), 0) << "and not beyond its box";
+  EXPECT_EQ(renderer_->drawCalls(), 1);
+  label.outline = false;
+  Draw();
+  EXPECT_EQ(Share(45, 80, 90, 160, Red), 0) << "without an outline only the text draws";
+}
