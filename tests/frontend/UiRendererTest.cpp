@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "OffscreenWindow.h"
 #include "engine/scene/Scene.h"
@@ -114,7 +115,7 @@ TEST_F(UiRendererTest, ARadialFillShowsItsShareOfTheImage) {
 
 TEST_F(UiRendererTest, AnOutlineRingsItsTextInItsOwnColour) {
   auto& label = Box(*canvas_, {540, 960}, {540, 960}).AddComponent<engine::Text>();
-  label.text = "I";
+  label.text = std::string(1, 'I');  // not = "I": GCC 12 reads that as an overlapping copy
   label.fontSize = 900;
   label.bold = true;
   label.outline = true;
