@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "frontend/MeshBounds.h"
 
 namespace frontend {
 
@@ -131,16 +132,7 @@ void CanvasMeshList::Add(const engine::GameObject& object, const engine::MeshRen
 const std::pair<engine::Vector3, float>& CanvasMeshList::BoundsOf(const engine::Mesh& mesh) {
   auto found = bounds_.find(&mesh);
   if (found != bounds_.end()) return found->second;
-  engine::Vector3 low{1e30f, 1e30f, 1e30f};
-  engine::Vector3 high{-1e30f, -1e30f, -1e30f};
-  for (const engine::Vector3& p : mesh.positions) {
-    low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
-    high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
-  }
-  const engine::Vector3 centre = mesh.positions.empty() ? engine::Vector3{} : (low + high) * 0.5f;
-  float radius = 0;
-  for (const engine::Vector3& p : mesh.positions) radius = std::max(radius, engine::Vector3::Distance(p, centre));
-  return bounds_.emplace(&mesh, std::pair{centre, radius}).first->second;
+  return bounds_.emplace(&mesh, MeshBounds(mesh)).first->second;
 }
 
 }  // namespace frontend
