@@ -26,7 +26,7 @@ class CharacterManagerForTutorialTest : public TutorialSceneTest {
 
   static TutorialStageData Configured() {
     return Stage(0, Rows(), {0, 4}, {2, 4},
-                 {BotSpec{3, {{2, 2}, {3, 3}}, 0.5f, 4}, BotSpec{6, {{6, 6}}, 1.0f, 4}});
+                 {ScriptedBot{3, {{2, 2}, {3, 3}}, 0.5f, 4}, ScriptedBot{6, {{6, 6}}, 1.0f, 4}});
   }
 
   std::vector<TutorialStageData> ConfiguredStages() const override { return {Configured()}; }

@@ -26,7 +26,7 @@ class TutorialSceneTest : public LevelSceneTest {
  protected:
   static constexpr float kFrame = 1.0f / 30.0f;
 
-  struct BotSpec {
+  struct ScriptedBot {
     int level = 1;
     std::vector<engine::Vector2Int> path;
     float delay = 0.5f;
@@ -35,7 +35,7 @@ class TutorialSceneTest : public LevelSceneTest {
 
   // A stage record from glyph rows; check points explain nothing in particular.
   static TutorialStageData Stage(int id, const std::vector<std::string>& rows, engine::Vector2Int start,
-                                 const std::vector<int>& checkPointLines = {}, const std::vector<BotSpec>& bots = {}) {
+                                 const std::vector<int>& checkPointLines = {}, const std::vector<ScriptedBot>& bots = {}) {
     TutorialStageData stage;
     stage.Id = id;
     stage.PlayerStartPosition = start;
@@ -51,8 +51,8 @@ class TutorialSceneTest : public LevelSceneTest {
       checkPoint.Name = "Line " + std::to_string(line);
       stage.CheckPoint.push_back(checkPoint);
     }
-    for (const BotSpec& spec : bots) {
-      stage.Bots.push_back({spec.level, spec.path, {spec.delay}, spec.wakeLine});
+    for (const ScriptedBot& bot : bots) {
+      stage.Bots.push_back({bot.level, bot.path, {bot.delay}, bot.wakeLine});
     }
     return stage;
   }
