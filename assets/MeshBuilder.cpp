@@ -101,16 +101,18 @@ void MeshBuilder::Wall(Vector3 center, Vector2 size, Color color) {
   FacingTriangle(a, c, d, color, towardViewer, {0, 0}, {1, 1}, {1, 0});
 }
 
-void MeshBuilder::Box(Vector3 center, Vector3 size, Color top, Color sides) {
+void MeshBuilder::Box(Vector3 center, Vector3 size, Color top, Color sides, unsigned faces) {
   const Vector3 h = size / 2;
   auto corner = [&](float sx, float sy, float sz) { return center + Vector3{sx * h.x, sy * h.y, sz * h.z}; };
   struct Side {
     Vector3 normal;
     Color color;
+    BoxFaces face;
   };
-  const Side faces[] = {{{0, 1, 0}, top},  {{0, -1, 0}, sides}, {{1, 0, 0}, sides},
-                        {{-1, 0, 0}, sides}, {{0, 0, 1}, sides},  {{0, 0, -1}, sides}};
-  for (const Side& f : faces) {
+  const Side all[] = {{{0, 1, 0}, top, kTop},       {{0, -1, 0}, sides, kBottom}, {{1, 0, 0}, sides, kPlusX},
+                      {{-1, 0, 0}, sides, kMinusX}, {{0, 0, 1}, sides, kPlusZ},   {{0, 0, -1}, sides, kMinusZ}};
+  for (const Side& f : all) {
+    if ((faces & f.face) == 0) continue;
     // The four corners on that side, in order around it.
     Vector3 quad[4];
     const Vector3 n = f.normal;

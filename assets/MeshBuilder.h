@@ -33,9 +33,22 @@ class MeshBuilder {
   // A rectangle standing in the xy plane at center.z, facing -z.
   void Wall(engine::Vector3 center, engine::Vector2 size, engine::Color color);
 
+  // A box's faces by the way they face, to leave out those nothing can see (under the water,
+  // inside another part): every triangle drawn costs, seen or not.
+  enum BoxFaces : unsigned {
+    kTop = 1,
+    kBottom = 2,
+    kPlusX = 4,
+    kMinusX = 8,
+    kPlusZ = 16,
+    kMinusZ = 32,
+    kSides = kPlusX | kMinusX | kPlusZ | kMinusZ,
+    kAllFaces = kTop | kBottom | kSides,
+  };
   void Box(engine::Vector3 center, engine::Vector3 size, engine::Color color) { Box(center, size, color, color); }
   // Box whose top face has its own colour (a table top, a sand crest).
-  void Box(engine::Vector3 center, engine::Vector3 size, engine::Color top, engine::Color sides);
+  void Box(engine::Vector3 center, engine::Vector3 size, engine::Color top, engine::Color sides,
+           unsigned faces = kAllFaces);
   // A prism or frustum along +y with `sides` sides from baseCenter up `height`; topRadius 0 makes a
   // cone or pyramid.
   void Prism(engine::Vector3 baseCenter, float radius, float topRadius, float height, int sides, engine::Color color);

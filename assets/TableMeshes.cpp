@@ -15,16 +15,20 @@ constexpr float kHalf = TableMeshes::kTopSize / 2;
 constexpr float kApronY = -0.33f;
 constexpr float kLegInset = 0.68f;
 
+// The camera looks down from above the water: what lies under a table's top, inside its apron or
+// under the water shows no face, so only the sides of these parts are built.
 void AddLegs(MeshBuilder& b, Color color, float inset = kLegInset) {
   const float height = kApronY - TableMeshes::kLegBottom;
   for (float sx : {-1.0f, 1.0f}) {
     for (float sz : {-1.0f, 1.0f}) {
-      b.Box({sx * inset, kApronY - height / 2, sz * inset}, {0.22f, height, 0.22f}, color);
+      b.Box({sx * inset, kApronY - height / 2, sz * inset}, {0.22f, height, 0.22f}, color, color, MeshBuilder::kSides);
     }
   }
 }
 
-void AddApron(MeshBuilder& b, Color color) { b.Box({0, kApronY, 0}, {1.6f, 0.16f, 1.6f}, color); }
+void AddApron(MeshBuilder& b, Color color) {
+  b.Box({0, kApronY, 0}, {1.6f, 0.16f, 1.6f}, color, color, MeshBuilder::kSides);
+}
 
 // A band around the top's edge standing a little proud of it, split into `segments` per side
 // painted in turn with the two colours (one colour: a plain band).
@@ -33,16 +37,18 @@ void AddEdgeBand(MeshBuilder& b, int segments, Color first, Color second) {
   const float y0 = -0.2f, y1 = 0.02f;
   const float reach = kHalf + thickness / 2;
   const float step = (TableMeshes::kTopSize + 2 * thickness) / static_cast<float>(segments);
+  // Each band's face against the top and its underside are hidden.
+  constexpr unsigned kShown = MeshBuilder::kTop | MeshBuilder::kSides;
   for (int i = 0; i < segments; ++i) {
     const Color color = i % 2 == 0 ? first : second;
     const float along = -kHalf - thickness + step * (static_cast<float>(i) + 0.5f);
     const Vector3 alongX{step, y1 - y0, thickness};
     const Vector3 alongZ{thickness, y1 - y0, step};
     const float y = (y0 + y1) / 2;
-    b.Box({along, y, reach}, alongX, color);
-    b.Box({along, y, -reach}, alongX, color);
-    b.Box({reach, y, along}, alongZ, color);
-    b.Box({-reach, y, along}, alongZ, color);
+    b.Box({along, y, reach}, alongX, color, color, kShown & ~MeshBuilder::kMinusZ);
+    b.Box({along, y, -reach}, alongX, color, color, kShown & ~MeshBuilder::kPlusZ);
+    b.Box({reach, y, along}, alongZ, color, color, kShown & ~MeshBuilder::kMinusX);
+    b.Box({-reach, y, along}, alongZ, color, color, kShown & ~MeshBuilder::kPlusX);
   }
 }
 
@@ -71,13 +77,15 @@ std::vector<Vector2> Shrunk(std::vector<Vector2> outline, float by) {
 
 std::shared_ptr<const engine::Mesh> TableMeshes::Table() const {
   MeshBuilder b;
-  // Three planks along z with thin seams between them.
-  const float plank = (kTopSize - 0.04f) / 3;
+  // Three planks along z with thin seams between them, painted on one slab.
+  const float seam = 0.02f;
+  const float plank = (kTopSize - 2 * seam) / 3;
   for (int i = 0; i < 3; ++i) {
-    const float x = (static_cast<float>(i) - 1) * (plank + 0.02f);
-    const Color top = LocationLook::Shade(look_.tableTop, i == 1 ? 1.06f : 0.96f);
-    b.Box({x, -kSlabDepth / 2, 0}, {plank, kSlabDepth, kTopSize}, top, look_.tableSide);
+    const float x = (static_cast<float>(i) - 1) * (plank + seam);
+    b.Plane({x, 0, 0}, {plank, kTopSize}, LocationLook::Shade(look_.tableTop, i == 1 ? 1.06f : 0.96f));
   }
+  for (float side : {-1.0f, 1.0f}) b.Plane({side * (plank + seam) / 2, 0, 0}, {seam, kTopSize}, look_.tableSide);
+  b.Box({0, -kSlabDepth / 2, 0}, {kTopSize, kSlabDepth, kTopSize}, look_.tableSide, look_.tableSide, MeshBuilder::kSides);
   AddApron(b, look_.tableSide);
   AddLegs(b, look_.tableLeg);
   return b.Build("Table");
@@ -88,7 +96,10 @@ std::shared_ptr<const engine::Mesh> TableMeshes::TableTrim() const {
   AddEdgeBand(b, 1, look_.trim, look_.trim);
   // A ring on each leg where it meets the water.
   for (float sx : {-1.0f, 1.0f}) {
-    for (float sz : {-1.0f, 1.0f}) b.Box({sx * kLegInset, -0.62f, sz * kLegInset}, {0.28f, 0.06f, 0.28f}, look_.trim);
+    for (float sz : {-1.0f, 1.0f}) {
+      b.Box({sx * kLegInset, -0.62f, sz * kLegInset}, {0.28f, 0.06f, 0.28f}, look_.trim, look_.trim,
+            MeshBuilder::kTop | MeshBuilder::kSides);
+    }
   }
   return b.Build("TableTrim");
 }

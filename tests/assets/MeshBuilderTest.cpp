@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "assets/MeshBuilder.h"
@@ -91,6 +92,30 @@ TEST(MeshBuilder, ConvexOutlineFacesOutwardWhicheverWayItRuns) {
     MeshBuilder builder;
     builder.Extrusion(outline, 0, 1, kRed);
     ExpectFlatAndOutward(*builder.Build("Slab"), {0, 0.5f, 0}, true);
+  }
+}
+
+// A box built without some faces keeps exactly the others, each facing its own way.
+TEST(MeshBuilder, BoxBuildsOnlyTheFacesAskedFor) {
+  struct Case {
+    unsigned faces;
+    std::vector<Vector3> normals;
+  };
+  const Case cases[] = {
+      {MeshBuilder::kSides, {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}}},
+      {MeshBuilder::kTop | MeshBuilder::kMinusZ, {{0, 1, 0}, {0, 0, -1}}},
+      {MeshBuilder::kBottom, {{0, -1, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.faces);
+    MeshBuilder builder;
+    builder.Box(kAt, {1, 2, 3}, kRed, kRed, c.faces);
+    const auto mesh = builder.Build("Box");
+    ExpectFlatAndOutward(*mesh, kAt, true);
+    ASSERT_EQ(mesh->indices.size(), c.normals.size() * 6) << "two triangles a face";
+    std::map<std::tuple<float, float, float>, int> seen;
+    for (const Vector3& n : mesh->normals) ++seen[{n.x, n.y, n.z}];
+    for (const Vector3& n : c.normals) EXPECT_EQ((seen[{n.x, n.y, n.z}]), 6);
   }
 }
 
