@@ -57,7 +57,7 @@ void AddChevron(MeshBuilder& b, float z, Color color) {
   const float armAngle = 37.9f;
   for (float side : {-1.0f, 1.0f}) {
     b.Place({side * 0.225f, 0.015f, z + 0.025f}, Quaternion::AngleAxis(side * armAngle, Vector3::Up()));
-    b.Box({}, {0.62f, 0.03f, 0.14f}, color);
+    b.Box({}, {0.62f, 0.03f, 0.14f}, color, color, MeshBuilder::kTop | MeshBuilder::kSides);
   }
   b.ResetPlacement();
 }
@@ -106,12 +106,16 @@ std::shared_ptr<const engine::Mesh> TableMeshes::TableTrim() const {
 
 std::shared_ptr<const engine::Mesh> TableMeshes::Slider(float length) const {
   MeshBuilder b;
-  b.Box({0, -0.1f, 0}, {1.5f, 0.2f, length}, look_.beltTop, LocationLook::Shade(look_.beltTop, 0.8f));
+  // The belt runs between its rails over the base, which its rails and itself cover.
+  b.Box({0, -0.1f, 0}, {1.5f, 0.2f, length}, look_.beltTop, LocationLook::Shade(look_.beltTop, 0.8f),
+        MeshBuilder::kTop | MeshBuilder::kPlusZ | MeshBuilder::kMinusZ);
   for (float side : {-1.0f, 1.0f}) {
-    b.Box({side * 0.85f, -0.06f, 0}, {0.2f, 0.32f, length}, look_.beltRail);
-    b.Box({side * 0.75f, (kApronY + kLegBottom) / 2, 0}, {0.22f, kApronY - kLegBottom, 0.22f}, look_.tableLeg);
+    b.Box({side * 0.85f, -0.06f, 0}, {0.2f, 0.32f, length}, look_.beltRail, look_.beltRail,
+          MeshBuilder::kTop | MeshBuilder::kSides);
+    b.Box({side * 0.75f, (kApronY + kLegBottom) / 2, 0}, {0.22f, kApronY - kLegBottom, 0.22f}, look_.tableLeg,
+          look_.tableLeg, MeshBuilder::kSides);
   }
-  b.Box({0, -0.32f, 0}, {1.9f, 0.24f, length}, look_.tableSide);
+  b.Box({0, -0.32f, 0}, {1.9f, 0.24f, length}, look_.tableSide, look_.tableSide, MeshBuilder::kSides);
   return b.Build("Slider");
 }
 
@@ -119,7 +123,10 @@ std::shared_ptr<const engine::Mesh> TableMeshes::SliderTrim(float length) const 
   MeshBuilder b;
   AddChevron(b, -length / 4, look_.beltArrow);
   AddChevron(b, length / 4, look_.beltArrow);
-  for (float side : {-1.0f, 1.0f}) b.Box({side * 0.85f, 0.115f, 0}, {0.08f, 0.03f, length}, look_.trim);
+  for (float side : {-1.0f, 1.0f}) {
+    b.Box({side * 0.85f, 0.115f, 0}, {0.08f, 0.03f, length}, look_.trim, look_.trim,
+          MeshBuilder::kTop | MeshBuilder::kSides);
+  }
   return b.Build("SliderTrim");
 }
 
@@ -142,14 +149,15 @@ std::shared_ptr<const engine::Mesh> TableMeshes::Cracked() const {
 
 std::shared_ptr<const engine::Mesh> TableMeshes::CrackedTrim() const {
   MeshBuilder b;
-  b.Box({0, -0.16f, 0}, {kTopSize - 0.06f, 0.12f, kTopSize - 0.06f}, look_.crackGap);
+  b.Box({0, -0.16f, 0}, {kTopSize - 0.06f, 0.12f, kTopSize - 0.06f}, look_.crackGap, look_.crackGap,
+        MeshBuilder::kTop | MeshBuilder::kSides);
   return b.Build("CrackedTrim");
 }
 
 std::shared_ptr<const engine::Mesh> TableMeshes::Trap() const {
   MeshBuilder b;
   b.Box({0, -kSlabDepth / 2, 0}, {kTopSize, kSlabDepth, kTopSize}, look_.trapPlate,
-        LocationLook::Shade(look_.trapPlate, 0.8f));
+        LocationLook::Shade(look_.trapPlate, 0.8f), MeshBuilder::kTop | MeshBuilder::kSides);
   for (float x : {-0.6f, 0.0f, 0.6f}) {
     for (float z : {-0.6f, 0.0f, 0.6f}) b.Cone({x, 0, z}, 0.24f, 0.6f, 4, look_.trapSpike);
   }
