@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/ComponentKinds.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -69,6 +70,7 @@ void CanvasMeshList::FindCanvases(const engine::GameObject& object) {
     canvases_.push_back(canvas);
     return;
   }
+  object.PrefetchChildren();
   for (std::size_t i = 0; i < object.childCount(); ++i) FindCanvases(*object.child(i));
 }
 
@@ -76,7 +78,7 @@ void CanvasMeshList::Visit(const engine::GameObject& object, const engine::Canva
   if (!object.activeSelf() || object.IsDestroyed()) return;
   if (Covers(object, canvas)) items_.clear();
   for (const auto& component : object.components()) {
-    const auto* renderer = dynamic_cast<const engine::MeshRenderer*>(component.get());
+    const auto* renderer = engine::ComponentCast<const engine::MeshRenderer>(component.get());
     if (renderer && renderer->enabled()) Add(object, *renderer, canvas);
   }
   for (std::size_t i = 0; i < object.childCount(); ++i) Visit(*object.child(i), canvas);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iostream>
+#include <type_traits>
 #include <utility>
 
 #include "engine/anim/ParticleSystem.h"
@@ -11,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/ComponentKinds.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +22,28 @@
 #include "frontend/MeshBounds.h"
 
 namespace frontend {
+
+namespace {
+
+using Kinds = engine::ComponentKinds<engine::MeshRenderer, engine::Camera, engine::Light, engine::ParticleSystem,
+                                     engine::Canvas, engine::RectTransform>;
+constexpr Kinds::Mask kMeshRenderer = Kinds::Bit<engine::MeshRenderer>();
+constexpr Kinds::Mask kCamera = Kinds::Bit<engine::Camera>();
+constexpr Kinds::Mask kLight = Kinds::Bit<engine::Light>();
+constexpr Kinds::Mask kParticleSystem = Kinds::Bit<engine::ParticleSystem>();
+constexpr Kinds::Mask kCanvas = Kinds::Bit<engine::Canvas>();
+constexpr Kinds::Mask kRectTransform = Kinds::Bit<engine::RectTransform>();
+constexpr Kinds::Mask kTaken = kMeshRenderer | kCamera | kLight | kParticleSystem;
+
+// Equal down to the bit, so a NaN equals itself and -0 differs from 0: what a matrix made from
+// the value depends on.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 void RenderQueue::Collect(engine::Scene& scene, float aspect) {
   scene_ = &scene;
@@ -30,8 +55,11 @@ void RenderQueue::Collect(engine::Scene& scene, float aspect) {
   transparent_.clear();
   particles_.clear();
   labels_.clear();
+  nextMeshSlot_ = 0;
+  nextPlacementSlot_ = 0;
   const Matrix4 identity;
-  for (std::size_t i = 0; i < scene.rootCount(); ++i) Visit(*scene.root(i), identity);
+  const Parent top{identity, 0, false};
+  for (std::size_t i = 0; i < scene.rootCount(); ++i) Visit(*scene.root(i), top);
   if (camera_) {
     UpdateViewProjection(aspect);
     Cull();
@@ -82,45 +110,66 @@ const std::pair<engine::Vector3, float>& RenderQueue::BoundsOf(const engine::Mes
   return bounds_.emplace(&mesh, MeshBounds(mesh)).first->second;
 }
 
-void RenderQueue::Visit(const engine::GameObject& object, const Matrix4& parentWorld) {
+void RenderQueue::Visit(const engine::GameObject& object, const Parent& parent) {
   if (!object.activeSelf() || object.IsDestroyed()) return;
-  const engine::Transform& local = object.transform();
-  const Matrix4 world =
-      parentWorld * Matrix4::TranslationRotationScale(local.localPosition, local.localRotation, local.localScale);
+  object.PrefetchChildren();
+  // A copy: visiting the children may move the slots.
+  const PlacementSlot placement = Place(object, parent);
+  const Matrix4& world = placement.world;
+  Kinds::Mask kinds = 0;
+  for (const auto& component : object.components()) kinds |= Kinds::Of(*component);
   // Meshes standing on a canvas belong to the interface, which draws them in its own space.
-  const bool outsideCanvas = !insideCanvas_ && !object.GetComponent<engine::Canvas>();
+  const bool outsideCanvas = !insideCanvas_ && !(kinds & kCanvas);
   const bool wasInsideCanvas = std::exchange(insideCanvas_, !outsideCanvas);
-  for (const auto& component : object.components()) {
-    if (!component->enabled()) continue;
-    if (dynamic_cast<const engine::MeshRenderer*>(component.get())) {
-      if (outsideCanvas) AddRenderer(object, *component, world);
-    } else if (const auto* camera = dynamic_cast<const engine::Camera*>(component.get())) {
-      if (!camera_) TakeCamera(*camera);
-    } else if (const auto* light = dynamic_cast<const engine::Light*>(component.get())) {
-      if (!light_) TakeLight(*light);
-    } else if (const auto* particles = dynamic_cast<const engine::ParticleSystem*>(component.get())) {
-      if (particles->isPlaying()) {
-        particles_.push_back({world.translation(), particles->kind, particles->time(), particles->duration});
+  if (kinds & kTaken) {
+    for (const auto& component : object.components()) {
+      if (!component->enabled()) continue;
+      const Kinds::Mask kind = Kinds::Of(*component);
+      if (kind & kMeshRenderer) {
+        if (outsideCanvas) AddRenderer(object, Kinds::As<engine::MeshRenderer>(*component), world);
+      } else if (kind & kCamera) {
+        if (!camera_) TakeCamera(Kinds::As<engine::Camera>(*component));
+      } else if (kind & kLight) {
+        if (!light_) TakeLight(Kinds::As<engine::Light>(*component));
+      } else if (kind & kParticleSystem) {
+        const auto& particles = Kinds::As<engine::ParticleSystem>(*component);
+        if (particles.isPlaying()) {
+          particles_.push_back({world.translation(), particles.kind, particles.time(), particles.duration});
+        }
       }
     }
   }
-  if (IsLabelRoot(object)) labels_.push_back({&object, world});
-  for (std::size_t i = 0; i < object.childCount(); ++i) Visit(*object.child(i), world);
+  // A label's root is the outermost rect of its branch, with no canvas at or above it.
+  const bool hasRect = (kinds & kRectTransform) != 0;
+  if (hasRect && !parent.hasRect && outsideCanvas) labels_.push_back({&object, world});
+  const Parent self{world, placement.version, hasRect};
+  for (std::size_t i = 0; i < object.childCount(); ++i) Visit(*object.child(i), self);
   insideCanvas_ = wasInsideCanvas;
 }
 
-bool RenderQueue::IsLabelRoot(const engine::GameObject& object) {
-  if (!object.GetComponent<engine::RectTransform>()) return false;
-  if (object.parent() && object.parent()->GetComponent<engine::RectTransform>()) return false;
-  return engine::Canvas::RootCanvasOf(object) == nullptr;
+const RenderQueue::PlacementSlot& RenderQueue::Place(const engine::GameObject& object, const Parent& parent) {
+  if (nextPlacementSlot_ == placementSlots_.size()) placementSlots_.emplace_back();
+  PlacementSlot& slot = placementSlots_[nextPlacementSlot_++];
+  const engine::Transform& local = object.transform();
+  if (slot.version != 0 && slot.parentVersion == parent.version && SameBits(slot.localPosition, local.localPosition) &&
+      SameBits(slot.localRotation, local.localRotation) && SameBits(slot.localScale, local.localScale)) {
+    return slot;
+  }
+  slot.parentVersion = parent.version;
+  slot.version = ++lastVersion_;
+  slot.localPosition = local.localPosition;
+  slot.localRotation = local.localRotation;
+  slot.localScale = local.localScale;
+  slot.world =
+      parent.world * Matrix4::TranslationRotationScale(local.localPosition, local.localRotation, local.localScale);
+  return slot;
 }
 
-void RenderQueue::AddRenderer(const engine::GameObject& object, const engine::Component& component,
+void RenderQueue::AddRenderer(const engine::GameObject& object, const engine::MeshRenderer& renderer,
                               const Matrix4& world) {
-  const auto& renderer = static_cast<const engine::MeshRenderer&>(component);
   const engine::Material* material = renderer.drawnMaterial();
   if (!material || renderer.mesh.empty()) return;
-  const engine::Mesh* mesh = scene_->resources().FindMesh(renderer.mesh);
+  const engine::Mesh* mesh = MeshOf(object, renderer);
   if (!mesh) {
     if (reportedMissingMeshes_.insert(renderer.mesh).second) {
       std::cerr << "dicehop: no mesh \"" << renderer.mesh << "\" for " << object.name() << "; it is not drawn\n";
@@ -128,6 +177,21 @@ void RenderQueue::AddRenderer(const engine::GameObject& object, const engine::Co
     return;
   }
   (material->transparent ? transparent_ : opaque_).push_back({mesh, material, world, 0});
+}
+
+const engine::Mesh* RenderQueue::MeshOf(const engine::GameObject& object, const engine::MeshRenderer& renderer) {
+  if (nextMeshSlot_ == meshSlots_.size()) meshSlots_.emplace_back();
+  MeshSlot& slot = meshSlots_[nextMeshSlot_++];
+  const auto address = reinterpret_cast<std::uintptr_t>(&renderer);
+  if (slot.mesh && slot.objectSerial == object.serial() && slot.rendererAddress == address && slot.path == renderer.mesh) {
+    return slot.mesh;
+  }
+  // A missing mesh is looked for again every frame: it may be added later.
+  slot.objectSerial = object.serial();
+  slot.rendererAddress = address;
+  slot.path = renderer.mesh;
+  slot.mesh = scene_->resources().FindMesh(renderer.mesh);
+  return slot.mesh;
 }
 
 void RenderQueue::TakeCamera(const engine::Camera& camera) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <span>
 #include <string>
@@ -19,6 +20,7 @@ class Component;
 class GameObject;
 class Light;
 struct Mesh;
+class MeshRenderer;
 class Scene;
 }  // namespace engine
 
@@ -61,9 +63,39 @@ class RenderQueue {
   std::span<const LabelRoot> labels() const { return labels_; }
 
  private:
-  void Visit(const engine::GameObject& object, const Matrix4& parentWorld);
-  void AddRenderer(const engine::GameObject& object, const engine::Component& component, const Matrix4& world);
-  static bool IsLabelRoot(const engine::GameObject& object);
+  // A renderer's mesh as last resolved. The resources only ever gain meshes, so a path that was
+  // found keeps its mesh for as long as its object lives; the serial tells a new object from one
+  // freed at the same address.
+  struct MeshSlot {
+    std::uint64_t objectSerial = 0;
+    std::uintptr_t rendererAddress = 0;  // only compared: the renderer may be gone
+    std::string path;
+    const engine::Mesh* mesh = nullptr;
+  };
+
+  // An object's world matrix as last worked out, by walk order. Its parent's matrix is known by
+  // the number it was given when computed, so the same number and the same local values give
+  // the same matrix, bit for bit; most of the tree stands still from frame to frame.
+  struct PlacementSlot {
+    std::uint64_t parentVersion = 0;
+    std::uint64_t version = 0;  // 0: never computed
+    engine::Vector3 localPosition;
+    engine::Quaternion localRotation;
+    engine::Vector3 localScale;
+    Matrix4 world;
+  };
+  // What a visit hands its children.
+  struct Parent {
+    const Matrix4& world;
+    std::uint64_t version;
+    bool hasRect;
+  };
+
+  void Visit(const engine::GameObject& object, const Parent& parent);
+  // The object's world matrix, from the slot when nothing it depends on changed.
+  const PlacementSlot& Place(const engine::GameObject& object, const Parent& parent);
+  void AddRenderer(const engine::GameObject& object, const engine::MeshRenderer& renderer, const Matrix4& world);
+  const engine::Mesh* MeshOf(const engine::GameObject& object, const engine::MeshRenderer& renderer);
   void TakeCamera(const engine::Camera& camera);
   void TakeLight(const engine::Light& light);
   void UpdateViewProjection(float aspect);
@@ -88,6 +120,12 @@ class RenderQueue {
   Matrix4 viewProjection_;
   std::unordered_map<const engine::Mesh*, std::pair<engine::Vector3, float>> bounds_;
   std::set<std::string, std::less<>> reportedMissingMeshes_;
+  // One slot a drawable renderer in walk order, which stays the same from frame to frame.
+  std::vector<MeshSlot> meshSlots_;
+  std::size_t nextMeshSlot_ = 0;
+  std::vector<PlacementSlot> placementSlots_;
+  std::size_t nextPlacementSlot_ = 0;
+  std::uint64_t lastVersion_ = 0;
   bool insideCanvas_ = false;
 };
 

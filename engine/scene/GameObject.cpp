@@ -1,12 +1,23 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/scene/Scene.h"
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)), transform_(*this) {}
+namespace {
+
+std::uint64_t NextSerial() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(scene), serial_(NextSerial()), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentKinds.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -33,6 +35,9 @@ class GameObject {
   bool IsDestroyed() const { return destroyed_; }
 
   Scene& scene() const { return scene_; }
+  // Never the same for two objects of one process, even one made where another was freed, so
+  // caches can tell a new object from an old one at the same address.
+  std::uint64_t serial() const { return serial_; }
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
 
@@ -44,6 +49,15 @@ class GameObject {
   // Moves this object under newParent (nullptr: the scene's top level) as its last child.
   void SetParent(GameObject* newParent, bool worldPositionStays = true);
   std::size_t siblingIndex() const;
+  // Asks for the children's memory ahead of a walk that visits them next: the frame's walks
+  // over the tree wait mostly on objects scattered over the heap, one after another.
+  void PrefetchChildren() const {
+    for (const auto& child : children_) {
+      const char* at = reinterpret_cast<const char*>(child.get());
+      for (std::size_t offset = 0; offset < sizeof(GameObject); offset += 64) __builtin_prefetch(at + offset);
+      __builtin_prefetch(at + sizeof(GameObject) - 1);
+    }
+  }
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
@@ -56,7 +70,7 @@ class GameObject {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+      if (T* typed = ComponentCast<T>(c.get())) return typed;
     }
     return nullptr;
   }
@@ -89,12 +103,13 @@ class GameObject {
   void CollectComponents(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+      if (T* typed = ComponentCast<T>(c.get())) found.push_back(typed);
     }
     for (const auto& c : children_) c->CollectComponents(found, includeInactive);
   }
 
   Scene& scene_;
+  std::uint64_t serial_;
   std::string name_;
   std::string tag_;
   bool activeSelf_ = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentKinds.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +13,16 @@
 #include "engine/ui/Slider.h"
 
 namespace engine {
+
+namespace {
+
+using Kinds = ComponentKinds<CanvasGroup, Button, Slider, Graphic>;
+constexpr Kinds::Mask kCanvasGroup = Kinds::Bit<CanvasGroup>();
+constexpr Kinds::Mask kButton = Kinds::Bit<Button>();
+constexpr Kinds::Mask kSlider = Kinds::Bit<Slider>();
+constexpr Kinds::Mask kGraphic = Kinds::Bit<Graphic>();
+
+}  // namespace
 
 void CanvasWalker::Walk(const Canvas& canvas, const Visitor& visit) {
   if (!canvas.isActiveAndEnabled()) return;
@@ -25,21 +36,22 @@ void CanvasWalker::Walk(const Canvas& canvas, const Visitor& visit) {
 
 void CanvasWalker::ApplyGroups(const GameObject& object, State& state) {
   for (const auto& component : object.components()) {
-    auto* group = dynamic_cast<const CanvasGroup*>(component.get());
-    if (!group || !group->enabled()) continue;
-    state.alpha *= group->alpha;
-    state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-    state.interactable = state.interactable && group->interactable;
+    if (!(Kinds::Of(*component) & kCanvasGroup) || !component->enabled()) continue;
+    const auto& group = Kinds::As<CanvasGroup>(*component);
+    state.alpha *= group.alpha;
+    state.blocksRaycasts = state.blocksRaycasts && group.blocksRaycasts;
+    state.interactable = state.interactable && group.interactable;
   }
 }
 
 bool CanvasWalker::HoldsLockedControl(const GameObject& object, bool groupsInteractable) {
   for (const auto& component : object.components()) {
     if (!component->enabled()) continue;
-    if (auto* button = dynamic_cast<const Button*>(component.get())) {
-      if (!button->interactable || !groupsInteractable) return true;
-    } else if (auto* slider = dynamic_cast<const Slider*>(component.get())) {
-      if (!slider->interactable || !groupsInteractable) return true;
+    const Kinds::Mask kind = Kinds::Of(*component);
+    if (kind & kButton) {
+      if (!Kinds::As<Button>(*component).interactable || !groupsInteractable) return true;
+    } else if (kind & kSlider) {
+      if (!Kinds::As<Slider>(*component).interactable || !groupsInteractable) return true;
     }
   }
   return false;
@@ -62,9 +74,8 @@ void CanvasWalker::WalkObject(const GameObject& object, State state, bool isCanv
     visitNow.blocksRaycasts = state.blocksRaycasts;
     visitNow.insideLockedControl = state.insideLockedControl;
     for (const auto& component : object.components()) {
-      auto* graphic = dynamic_cast<Graphic*>(component.get());
-      if (!graphic || !graphic->enabled()) continue;
-      visitNow.graphic = graphic;
+      if (!(Kinds::Of(*component) & kGraphic) || !component->enabled()) continue;
+      visitNow.graphic = &Kinds::As<Graphic>(*component);
       visit(visitNow);
     }
     const auto* mask = object.GetComponent<RectMask>();
@@ -87,6 +98,7 @@ void CanvasWalker::CollectCanvases(const GameObject& object, std::vector<Canvas*
     if (canvas->enabled()) out.push_back(canvas);
     return;
   }
+  object.PrefetchChildren();
   for (std::size_t i = 0; i < object.childCount(); ++i) CollectCanvases(*object.child(i), out);
 }
 

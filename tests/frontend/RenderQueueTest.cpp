@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "FixtureScene.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "frontend/RenderQueue.h"
 
 namespace {
@@ -21,6 +27,23 @@ std::shared_ptr<engine::Material> Colour(engine::Color color, bool transparent =
   auto material = std::make_shared<engine::Material>("m", color);
   material->transparent = transparent;
   return material;
+}
+
+class CapturedErrors {
+ public:
+  CapturedErrors() : previous_(std::cerr.rdbuf(text_.rdbuf())) {}
+  ~CapturedErrors() { std::cerr.rdbuf(previous_); }
+  std::string text() const { return text_.str(); }
+
+ private:
+  std::ostringstream text_;
+  std::streambuf* previous_;
+};
+
+std::vector<const engine::Mesh*> DrawnMeshes(const frontend::RenderQueue& queue) {
+  std::vector<const engine::Mesh*> meshes;
+  for (const frontend::DrawItem& item : queue.opaque()) meshes.push_back(item.mesh);
+  return meshes;
 }
 
 }  // namespace
@@ -138,4 +161,122 @@ TEST(RenderQueue, DropsWhatLiesWhollyOutsideTheView) {
   std::sort(kept.begin(), kept.end(), [](auto a, auto b) { return a.x < b.x; });
   ExpectNear(kept[0], {-50, 0, 10});
   ExpectNear(kept[1], {0, 0, 10});
+}
+
+// Meshes are remembered from frame to frame; a changed path, a mesh added later and renderers
+// shifted in the walk must still draw what the resources hold now, and a missing mesh is told once.
+TEST(RenderQueue, FollowsMeshPathsAndResourcesFromFrameToFrame) {
+  engine::Scene scene;
+  fixture::AddMeshes(scene);
+  const engine::Mesh* box = scene.resources().FindMesh("Meshes/Box");
+  const engine::Mesh* plane = scene.resources().FindMesh("Meshes/Plane");
+  auto table = Colour(fixture::kTable);
+  engine::GameObject& first = fixture::AddRenderer(scene, "First", "Meshes/Box", table, {});
+  fixture::AddRenderer(scene, "Late", "Meshes/Late", table, {});
+  frontend::RenderQueue queue;
+  CapturedErrors errors;
+
+  queue.Collect(scene);
+  EXPECT_EQ(DrawnMeshes(queue), (std::vector{box}));
+  queue.Collect(scene);
+  EXPECT_EQ(DrawnMeshes(queue), (std::vector{box}));
+
+  first.GetComponent<engine::MeshRenderer>()->mesh = "Meshes/Plane";
+  queue.Collect(scene);
+  EXPECT_EQ(DrawnMeshes(queue), (std::vector{plane}));
+
+  auto late = std::make_shared<const engine::Mesh>(fixture::BoxMesh());
+  scene.resources().AddMesh("Meshes/Late", late);
+  queue.Collect(scene);
+  std::vector<const engine::Mesh*> expected{plane, late.get()};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(DrawnMeshes(queue), expected);
+
+  // A new renderer ahead of the others takes the first slot of the walk.
+  fixture::AddRenderer(scene, "Ahead", "Meshes/Box", table, {}).SetParent(&first);
+  first.GetComponent<engine::MeshRenderer>()->mesh = "Meshes/Box";
+  queue.Collect(scene);
+  expected = {box, box, late.get()};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(DrawnMeshes(queue), expected);
+
+  const std::string told = errors.text();
+  EXPECT_NE(told.find("\"Meshes/Late\" for Late"), std::string::npos) << told;
+  EXPECT_EQ(told.find("\n"), told.size() - 1) << "told once: " << told;
+}
+
+// A canvas, even a disabled one, keeps its meshes and labels to the interface; its particles
+// still play in the world. A label's root is the outermost rect of a branch.
+TEST(RenderQueue, LeavesCanvasMeshesAndLabelsToTheInterfaceButKeepsTheirParticles) {
+  engine::Scene scene;
+  fixture::AddMeshes(scene);
+  auto table = Colour(fixture::kTable);
+  auto addRect = [&](const char* name, engine::GameObject* parent) -> engine::GameObject& {
+    engine::GameObject& object = scene.CreateObject(name, parent);
+    object.AddComponent<engine::RectTransform>();
+    return object;
+  };
+  engine::GameObject& label = addRect("Label", nullptr);
+  engine::GameObject& inner = addRect("Inner", &label);
+  engine::GameObject& plain = scene.CreateObject("Plain", &inner);
+  engine::GameObject& deep = addRect("Deep", &plain);
+  addRect("Hidden", nullptr).SetActive(false);
+  engine::GameObject& board = scene.CreateObject("Board");
+  board.AddComponent<engine::Canvas>().SetEnabled(false);
+  addRect("Panel", &board);
+  fixture::AddRenderer(scene, "CanvasDie", "Meshes/Box", table, {}).SetParent(&board);
+  engine::GameObject& sparkle = scene.CreateObject("Sparkle", &board);
+  auto& particles = sparkle.AddComponent<engine::ParticleSystem>();
+  fixture::AddRenderer(scene, "WorldDie", "Meshes/Plane", table, {});
+  scene.Step(0.1f);
+  particles.Play();
+
+  frontend::RenderQueue queue;
+  for (int frame = 0; frame < 2; ++frame) {
+    queue.Collect(scene);
+    std::vector<const engine::GameObject*> labels;
+    for (const auto& root : queue.labels()) labels.push_back(root.object);
+    EXPECT_EQ(labels, (std::vector<const engine::GameObject*>{&label, &deep}));
+    EXPECT_EQ(DrawnMeshes(queue), (std::vector{scene.resources().FindMesh("Meshes/Plane")}));
+    EXPECT_EQ(queue.particles().size(), 1u);
+  }
+}
+
+// World matrices are remembered while nothing they hang on moves; every change below must
+// still reach the drawn matrix: a parent moved, a child shown again after its parent moved
+// while it was hidden, a child hung one level up with its local values kept.
+TEST(RenderQueue, WorldMatricesFollowEveryMoveFromFrameToFrame) {
+  engine::Scene scene;
+  fixture::AddMeshes(scene);
+  engine::GameObject& top = scene.CreateObject("Top");
+  engine::GameObject& holder = scene.CreateObject("Holder", &top);
+  holder.transform().localPosition = {1, 0, 0};
+  engine::GameObject& die = fixture::AddRenderer(scene, "Die", "Meshes/Box", Colour(fixture::kTable), {});
+  die.SetParent(&holder, false);
+  die.transform().localPosition = {0, 0, 5};
+  frontend::RenderQueue queue;
+  auto expectDieDrawnWhereItIs = [&](const char* step) {
+    SCOPED_TRACE(step);
+    queue.Collect(scene);
+    ASSERT_EQ(queue.opaque().size(), 1u);
+    ExpectNear(queue.opaque()[0].model.translation(), die.transform().position());
+  };
+
+  expectDieDrawnWhereItIs("first frame");
+  expectDieDrawnWhereItIs("nothing moved");
+  holder.transform().localPosition = {2, 0, 0};
+  expectDieDrawnWhereItIs("parent moved");
+  die.transform().localRotation = engine::Quaternion::Euler({0, 90, 0});
+  holder.transform().localRotation = engine::Quaternion::Euler({0, 90, 0});
+  expectDieDrawnWhereItIs("both turned");
+
+  die.SetActive(false);
+  queue.Collect(scene);
+  holder.transform().localPosition = {3, 0, 0};
+  queue.Collect(scene);
+  die.SetActive(true);
+  expectDieDrawnWhereItIs("shown again after its parent moved");
+
+  die.SetParent(&top, false);
+  expectDieDrawnWhereItIs("hung one level up");
 }
