@@ -70,4 +70,9 @@ T* ComponentCast(Component* component) {
   return &Kind::template As<std::remove_cv_t<T>>(*component);
 }
 
+template <class T>
+const T* ComponentCast(const Component* component) {
+  return ComponentCast<const T>(const_cast<Component*>(component));
+}
+
 }  // namespace engine

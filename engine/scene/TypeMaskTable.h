@@ -23,7 +23,6 @@ class TypeMaskTable {
     }
   }
   void Insert(const std::type_info& type, Mask mask);
-  std::size_t size() const { return size_; }
 
  private:
   struct Slot {

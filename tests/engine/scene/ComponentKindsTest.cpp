@@ -77,6 +77,9 @@ TEST(ComponentKinds, MaskHasABitForEveryKindTheTypeIs) {
   EXPECT_EQ(Kinds::Of(image), Kinds::Bit<engine::Image>() | Kinds::Bit<engine::Graphic>());
   EXPECT_EQ(Kinds::Of(rect), Kinds::Bit<engine::RectTransform>());
   EXPECT_EQ(Kinds::Of(image), Kinds::Bit<engine::Image>() | Kinds::Bit<engine::Graphic>()) << "remembered";
+  const engine::Graphic* graphic = &image;
+  EXPECT_EQ(engine::ComponentCast<engine::Image>(graphic), &image);
+  EXPECT_EQ(engine::ComponentCast<engine::Text>(graphic), nullptr);
 }
 
 TEST(ComponentKinds, StaysRightAsTheTableGrows) {
