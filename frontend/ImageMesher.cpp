@@ -22,7 +22,18 @@ engine::Vector2 UvAt(const engine::Rect& rect, const engine::Rect& uv, engine::V
   return {uv.xMin() + tx * uv.size().x, uv.yMin() + ty * uv.size().y};
 }
 
-UiVertex Vertex(engine::Vector2 p, engine::Vector2 uv, engine::Color c) { return {p.x, p.y, uv.x, uv.y, c.r, c.g, c.b, c.a}; }
+UiVertex Vertex(engine::Vector2 p, engine::Vector2 uv, engine::Color c) {
+  UiVertex vertex;
+  vertex.x = p.x;
+  vertex.y = p.y;
+  vertex.u = uv.x;
+  vertex.v = uv.y;
+  vertex.r = c.r;
+  vertex.g = c.g;
+  vertex.b = c.b;
+  vertex.a = c.a;
+  return vertex;
+}
 
 // Where a ray from the centre at `angle` leaves the rect.
 engine::Vector2 EdgePoint(const engine::Rect& rect, float angle) {

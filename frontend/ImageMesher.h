@@ -18,7 +18,8 @@ namespace frontend {
 class ImageMesher {
  public:
   // Appends three vertices a triangle. sprite may be null (a plain colour quad); pixelScale
-  // turns the sprite's border from texture pixels into screen pixels.
+  // turns the sprite's border from texture pixels into screen pixels. The uvs are in the
+  // sprite's texture; the caller maps them into its atlas and cuts to the clip.
   static void Append(const engine::Image& image, const engine::Sprite* sprite, const engine::Rect& rect,
                      engine::Color color, float pixelScale, std::vector<UiVertex>& out);
   // A quad whose bottom edge takes uv's yMin, as sprite textures have their rows from the bottom.

@@ -1,6 +1,7 @@
 #include "frontend/UiRenderer.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -10,97 +11,105 @@
 #include "frontend/ImageMesher.h"
 #include "frontend/Matrix4.h"
 #include "frontend/UiShaders.h"
+#include "frontend/UiTriangleClipper.h"
 
 namespace frontend {
 
 namespace {
 
-// The glyphs' coverage in red, their outlines' in green.
-GLuint UploadAtlas(const GlyphAtlas& atlas) {
-  std::vector<std::uint8_t> texels(atlas.bitmap().size() * 2);
-  for (std::size_t i = 0; i < atlas.bitmap().size(); ++i) {
-    texels[2 * i] = atlas.bitmap()[i];
-    texels[2 * i + 1] = atlas.outlineBitmap()[i];
-  }
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  glBindTexture(GL_TEXTURE_2D, id);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RG, GL_UNSIGNED_BYTE,
-               texels.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  return id;
-}
+// Textures of the interface that are gone are given back this often.
+constexpr std::uint64_t kPruneEveryFrames = 256;
 
-void Attribute(GLuint index, GLint size, GLsizei stride, std::size_t offset) {
+void Attribute(GLuint index, GLint size, std::size_t offset) {
   glEnableVertexAttribArray(index);
-  glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+  glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(sizeof(UiVertex)),
+                        reinterpret_cast<const void*>(offset));
 }
 
-bool SameClip(bool clippedA, const engine::Rect& a, bool clippedB, const engine::Rect& b) {
-  return clippedA == clippedB && (!clippedA || a == b);
+// The item's clip in whole screen pixels, rounded as a scissor box would be.
+UiTriangleClipper::Box ClipBox(const engine::UiDrawItem& item) {
+  const engine::Rect clip = item.clipRect.Normalized();
+  const float x = std::floor(clip.xMin());
+  const float y = std::floor(clip.yMin());
+  return {x, y, x + std::ceil(clip.size().x), y + std::ceil(clip.size().y)};
+}
+
+// A plain colour samples this, so it needs no path of its own in the shader.
+std::shared_ptr<engine::Texture2D> MakeWhite() {
+  auto white = std::make_shared<engine::Texture2D>(4, 4, engine::TextureFormat::RGBA32);
+  white->Fill(engine::Color::White());
+  white->Apply();
+  return white;
 }
 
 }  // namespace
 
 UiRenderer::UiRenderer()
     : program_(kUiVertexShader, kUiFragmentShader),
-      textProgram_(kTextVertexShader, kTextFragmentShader),
-      regular_(LoadFace(false)),
-      bold_(LoadFace(true)) {
+      faces_(LoadFaces()),
+      sprites_(FacePictures(faces_)),
+      white_(MakeWhite()) {
   projection_ = program_.Uniform("uProjection");
-  sampler_ = program_.Uniform("uTexture");
-  textProjection_ = textProgram_.Uniform("uProjection");
-  textSampler_ = textProgram_.Uniform("uTexture");
-  for (Stream* stream : {&images_, &texts_}) {
-    glGenVertexArrays(1, &stream->vertexArray);
-    glGenBuffers(1, &stream->vertexBuffer);
-  }
-  glBindVertexArray(images_.vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, images_.vertexBuffer);
-  const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
-  Attribute(0, 2, stride, offsetof(UiVertex, x));
-  Attribute(1, 2, stride, offsetof(UiVertex, u));
-  Attribute(2, 4, stride, offsetof(UiVertex, r));
-  glBindVertexArray(texts_.vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, texts_.vertexBuffer);
-  const auto textStride = static_cast<GLsizei>(sizeof(TextVertex));
-  Attribute(0, 2, textStride, offsetof(TextVertex, x));
-  Attribute(1, 2, textStride, offsetof(TextVertex, u));
-  Attribute(2, 4, textStride, offsetof(TextVertex, r));
-  Attribute(3, 4, textStride, offsetof(TextVertex, outlineR));
+  program_.Use();
+  glUniform1i(program_.Uniform("uTexture"), 0);
+  glGenVertexArrays(1, &vertexArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  Attribute(0, 2, offsetof(UiVertex, x));
+  Attribute(1, 2, offsetof(UiVertex, u));
+  Attribute(2, 4, offsetof(UiVertex, r));
+  Attribute(3, 4, offsetof(UiVertex, outlineR));
   glBindVertexArray(0);
 }
 
 UiRenderer::~UiRenderer() {
-  glDeleteTextures(1, &regular_.texture);
-  glDeleteTextures(1, &bold_.texture);
-  for (Stream* stream : {&images_, &texts_}) {
-    glDeleteBuffers(1, &stream->vertexBuffer);
-    glDeleteVertexArrays(1, &stream->vertexArray);
-  }
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteVertexArrays(1, &vertexArray_);
 }
 
-UiRenderer::Face UiRenderer::LoadFace(bool bold) {
-  Face face;
-  face.atlas = std::make_unique<GlyphAtlas>(GlyphAtlas::FindFontFile(bold));
-  face.texture = UploadAtlas(*face.atlas);
-  return face;
+UiRenderer::Faces UiRenderer::LoadFaces() {
+  Faces faces;
+  faces.regular = std::make_unique<GlyphAtlas>(GlyphAtlas::FindFontFile(false));
+  faces.bold = std::make_unique<GlyphAtlas>(GlyphAtlas::FindFontFile(true));
+  return faces;
+}
+
+// A face's glyphs as a sprite-like picture: coverage in alpha, the outline's in the colour
+// channels, full wherever the glyph itself covers so the text's colour is not dimmed.
+std::vector<std::uint8_t> UiRenderer::FaceTexels(const GlyphAtlas& atlas) {
+  const std::vector<std::uint8_t>& glyphs = atlas.bitmap();
+  const std::vector<std::uint8_t>& outlines = atlas.outlineBitmap();
+  std::vector<std::uint8_t> texels(glyphs.size() * 4);
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    const std::uint8_t outline = glyphs[i] > 0 ? 255 : outlines[i];
+    texels[4 * i] = texels[4 * i + 1] = texels[4 * i + 2] = outline;
+    texels[4 * i + 3] = glyphs[i];
+  }
+  return texels;
+}
+
+UiSpriteAtlas UiRenderer::FacePictures(const Faces& faces) {
+  const std::vector<std::uint8_t> regular = FaceTexels(*faces.regular);
+  const std::vector<std::uint8_t> bold = FaceTexels(*faces.bold);
+  const UiSpriteAtlas::Picture pictures[] = {{GlyphAtlas::kSize, GlyphAtlas::kSize, regular.data()},
+                                             {GlyphAtlas::kSize, GlyphAtlas::kSize, bold.data()}};
+  return UiSpriteAtlas(pictures);
 }
 
 void UiRenderer::Render(const engine::Scene& scene, int width, int height,
                         std::span<const engine::UiDrawItem> worldItems) {
   drawCalls_ = 0;
+  // Between frames, as packing afresh moves the slots.
+  if (++frames_ % kPruneEveryFrames == 0) sprites_.Prune();
+  whitePlacement_ = sprites_.Locate(white_);
   list_.Build(scene);
   vertices_.clear();
-  textVertices_.clear();
   batches_.clear();
+  batches_.push_back({});
   for (const engine::UiDrawItem& item : worldItems) Add(item);
   for (const engine::UiDrawItem& item : list_.items()) Add(item);
-  if (!vertices_.empty() || !textVertices_.empty()) Flush(width, height);
+  if (!vertices_.empty()) Flush(width, height);
 }
 
 void UiRenderer::Add(const engine::UiDrawItem& item) {
@@ -110,109 +119,104 @@ void UiRenderer::Add(const engine::UiDrawItem& item) {
 
 void UiRenderer::AddImage(const engine::UiDrawItem& item) {
   const engine::Sprite* sprite = item.sprite;
-  StartBatch(sprite ? textures_.Resolve(sprite->texture) : textures_.Resolve(nullptr), item, false);
+  const std::size_t first = vertices_.size();
   ImageMesher::Append(*item.image, sprite, item.screenRect, item.color, item.pixelScale, vertices_);
+  if (vertices_.size() == first) return;
+  const UiSpriteAtlas::Placement placement =
+      sprite && sprite->texture ? sprites_.Locate(sprite->texture) : whitePlacement_;
+  Sample(placement.texture, first);
+  Finish(first, item, placement);
 }
 
 void UiRenderer::AddText(const engine::UiDrawItem& item) {
   const engine::Text& text = *item.text;
   if (text.text.empty()) return;
-  const Face& face = text.bold ? bold_ : regular_;
-  StartBatch(face.texture, item, true);
+  const GlyphAtlas& atlas = text.bold ? *faces_.bold : *faces_.regular;
   const float pixelSize = static_cast<float>(text.fontSize) * item.pixelScale;
-  layout_.Lay(*face.atlas, text.text, pixelSize, item.screenRect.Normalized(), text.alignment);
+  layout_.Lay(atlas, text.text, pixelSize, item.screenRect.Normalized(), text.alignment);
   engine::Color outline = text.outlineColor;
   outline.a = text.outline ? outline.a * item.color.a : 0;
-  AddGlyphs(item.color, outline, pixelSize / GlyphAtlas::kBasePixels);
+  AddGlyphs(item, outline, pixelSize / GlyphAtlas::kBasePixels, sprites_.reserved(text.bold ? kBold : kRegular));
 }
 
 // Each quad grown by the margin that holds the glyph's outline.
-void UiRenderer::AddGlyphs(engine::Color c, engine::Color o, float scale) {
+void UiRenderer::AddGlyphs(const engine::UiDrawItem& item, engine::Color o, float scale,
+                           const UiSpriteAtlas::Placement& glyphs) {
+  const std::size_t first = vertices_.size();
+  const engine::Color c = item.color;
   const float margin = GlyphAtlas::kOutlineMargin * scale;
   const engine::Vector2 marginUv = GlyphAtlas::OutlineMarginUv();
   for (const GlyphQuad& glyph : layout_.quads()) {
     const engine::Rect p = engine::Rect::MinMax(glyph.position.min() - engine::Vector2{margin, margin},
                                                 glyph.position.max() + engine::Vector2{margin, margin});
     const engine::Rect t = engine::Rect::MinMax(glyph.uv.min() - marginUv, glyph.uv.max() + marginUv);
+    UiVertex corner;
+    corner.r = c.r, corner.g = c.g, corner.b = c.b, corner.a = c.a;
+    corner.outlineR = o.r, corner.outlineG = o.g, corner.outlineB = o.b, corner.outlineA = o.a;
     // The atlas runs top row first, so the glyph's bottom takes the larger v.
-    const TextVertex a{p.xMin(), p.yMin(), t.xMin(), t.yMax(), c.r, c.g, c.b, c.a, o.r, o.g, o.b, o.a};
-    const TextVertex b{p.xMax(), p.yMin(), t.xMax(), t.yMax(), c.r, c.g, c.b, c.a, o.r, o.g, o.b, o.a};
-    const TextVertex d{p.xMax(), p.yMax(), t.xMax(), t.yMin(), c.r, c.g, c.b, c.a, o.r, o.g, o.b, o.a};
-    const TextVertex e{p.xMin(), p.yMax(), t.xMin(), t.yMin(), c.r, c.g, c.b, c.a, o.r, o.g, o.b, o.a};
-    textVertices_.insert(textVertices_.end(), {a, b, d, a, d, e});
+    auto at = [&corner](float x, float y, float u, float v) {
+      corner.x = x, corner.y = y, corner.u = u, corner.v = v;
+      return corner;
+    };
+    const UiVertex a = at(p.xMin(), p.yMin(), t.xMin(), t.yMax());
+    const UiVertex b = at(p.xMax(), p.yMin(), t.xMax(), t.yMax());
+    const UiVertex d = at(p.xMax(), p.yMax(), t.xMax(), t.yMin());
+    const UiVertex e = at(p.xMin(), p.yMax(), t.xMin(), t.yMin());
+    vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
   }
+  Sample(glyphs.texture, first);
+  Finish(first, item, glyphs);
 }
 
-void UiRenderer::StartBatch(GLuint texture, const engine::UiDrawItem& item, bool text) {
-  if (!batches_.empty()) {
-    const Batch& last = batches_.back();
-    if (last.texture == texture && last.text == text &&
-        SameClip(last.clipped, last.clip, item.clipped, item.clipRect)) {
-      return;
-    }
-  }
-  batches_.push_back({texture, item.clipped, text, item.clipRect, text ? textVertices_.size() : vertices_.size()});
-}
-
-template <typename Vertex>
-void UiRenderer::Upload(Stream& stream, const std::vector<Vertex>& vertices) {
-  if (vertices.empty()) return;
-  glBindBuffer(GL_ARRAY_BUFFER, stream.vertexBuffer);
-  if (vertices.size() > stream.capacity) {
-    stream.capacity = vertices.capacity();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream.capacity * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
-  }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data());
-}
-
-void UiRenderer::UseProgram(bool text, const float* projection) {
-  (text ? textProgram_ : program_).Use();
-  glUniformMatrix4fv(text ? textProjection_ : projection_, 1, GL_FALSE, projection);
-  glUniform1i(text ? textSampler_ : sampler_, 0);
-  glBindVertexArray(text ? texts_.vertexArray : images_.vertexArray);
-}
-
-void UiRenderer::Scissor(const Batch& batch) {
-  if (!batch.clipped) {
-    glDisable(GL_SCISSOR_TEST);
+void UiRenderer::Sample(GLuint texture, std::size_t firstVertex) {
+  Batch& batch = batches_.back();
+  if (batch.texture == 0 || batch.texture == texture) {
+    batch.texture = texture;
     return;
   }
-  glEnable(GL_SCISSOR_TEST);
-  const engine::Rect clip = batch.clip.Normalized();
-  glScissor(static_cast<GLint>(std::floor(clip.xMin())), static_cast<GLint>(std::floor(clip.yMin())),
-            static_cast<GLsizei>(std::ceil(clip.size().x)), static_cast<GLsizei>(std::ceil(clip.size().y)));
+  batches_.push_back({texture, firstVertex});
+}
+
+void UiRenderer::Finish(std::size_t firstVertex, const engine::UiDrawItem& item,
+                        const UiSpriteAtlas::Placement& placement) {
+  for (std::size_t i = firstVertex; i < vertices_.size(); ++i) {
+    UiVertex& vertex = vertices_[i];
+    vertex.u = placement.offsetU + vertex.u * placement.scaleU;
+    vertex.v = placement.offsetV + vertex.v * placement.scaleV;
+  }
+  if (item.clipped) UiTriangleClipper::Clip(vertices_, firstVertex, ClipBox(item), clipScratch_);
+}
+
+void UiRenderer::Upload() {
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  if (vertices_.size() > capacity_) {
+    capacity_ = vertices_.capacity();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(UiVertex)), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)),
+                  vertices_.data());
 }
 
 void UiRenderer::Flush(int width, int height) {
   const Matrix4 projection = Matrix4::Orthographic(static_cast<float>(width), static_cast<float>(height));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  Upload(images_, vertices_);
-  Upload(texts_, textVertices_);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  Upload();
+  program_.Use();
+  glUniformMatrix4fv(projection_, 1, GL_FALSE, projection.m.data());
+  glBindVertexArray(vertexArray_);
   glActiveTexture(GL_TEXTURE0);
-  int program = -1;
   for (std::size_t i = 0; i < batches_.size(); ++i) {
     const Batch& batch = batches_[i];
-    std::size_t end = batch.text ? textVertices_.size() : vertices_.size();
-    for (std::size_t j = i + 1; j < batches_.size(); ++j) {
-      if (batches_[j].text == batch.text) {
-        end = batches_[j].firstVertex;
-        break;
-      }
-    }
+    const std::size_t end = i + 1 < batches_.size() ? batches_[i + 1].firstVertex : vertices_.size();
     if (end == batch.firstVertex) continue;
-    if (program != static_cast<int>(batch.text)) {
-      UseProgram(batch.text, projection.m.data());
-      program = static_cast<int>(batch.text);
-    }
-    Scissor(batch);
-    glBindTexture(GL_TEXTURE_2D, batch.texture);
+    glBindTexture(GL_TEXTURE_2D, batch.texture ? batch.texture : sprites_.reserved(kRegular).texture);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), static_cast<GLsizei>(end - batch.firstVertex));
     ++drawCalls_;
   }
-  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
 }

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -10,8 +11,7 @@
 #include "frontend/GlProgram.h"
 #include "frontend/GlyphAtlas.h"
 #include "frontend/TextLayout.h"
-#include "frontend/TextureCache.h"
-#include "frontend/TextVertex.h"
+#include "frontend/UiSpriteAtlas.h"
 #include "frontend/UiVertex.h"
 
 namespace engine {
@@ -23,8 +23,10 @@ namespace frontend {
 
 // Draws the scene's canvases over the 3D picture, back to front as the engine lists them:
 // images (plain, sliced, filled) and texts from baked glyph atlases, each clipped where its
-// mask says. Consecutive items with the same texture and clip go out in one draw; an outlined
-// glyph is one quad, its outline baked beside it in the atlas.
+// mask says. Images and texts share one program, one vertex stream and one texture (sprites
+// and glyphs packed on an atlas page), and clipped items are cut to their mask on the CPU, so a
+// screen goes out in one draw; only a sprite kept apart from the atlas, or one on a further page,
+// starts another. An outlined glyph is one quad, its outline baked beside it in the atlas.
 class UiRenderer {
  public:
   // Throws FrontendError when the interface font is missing.
@@ -37,54 +39,53 @@ class UiRenderer {
   void Render(const engine::Scene& scene, int width, int height, std::span<const engine::UiDrawItem> worldItems = {});
   int drawCalls() const { return drawCalls_; }
   const engine::UiDrawList& drawList() const { return list_; }
+  const UiSpriteAtlas& spriteAtlas() const { return sprites_; }
 
  private:
+  // A run of vertices drawn at once, and the texture it samples (0 while it needs none).
   struct Batch {
     GLuint texture = 0;
-    bool clipped = false;
-    bool text = false;
-    engine::Rect clip;
-    std::size_t firstVertex = 0;  // in the text's vertices or the images'
+    std::size_t firstVertex = 0;
   };
-  // A vertex layout's array and its buffer, grown as the frame needs.
-  struct Stream {
-    GLuint vertexArray = 0;
-    GLuint vertexBuffer = 0;
-    std::size_t capacity = 0;
-  };
-  struct Face {
-    std::unique_ptr<GlyphAtlas> atlas;
-    GLuint texture = 0;
+  struct Faces {
+    std::unique_ptr<GlyphAtlas> regular;
+    std::unique_ptr<GlyphAtlas> bold;
   };
 
-  static Face LoadFace(bool bold);
+  static Faces LoadFaces();
+  // The atlas's own pictures, by index.
+  enum Picture : std::size_t { kRegular = 0, kBold = 1 };
+
+  static std::vector<std::uint8_t> FaceTexels(const GlyphAtlas& atlas);
+  static UiSpriteAtlas FacePictures(const Faces& faces);
   void Add(const engine::UiDrawItem& item);
   void AddImage(const engine::UiDrawItem& item);
   void AddText(const engine::UiDrawItem& item);
-  void AddGlyphs(engine::Color color, engine::Color outline, float scale);
-  void StartBatch(GLuint texture, const engine::UiDrawItem& item, bool text);
+  void AddGlyphs(const engine::UiDrawItem& item, engine::Color outline, float scale,
+                 const UiSpriteAtlas::Placement& glyphs);
+  // Samples the texture from firstVertex on: in the current batch if it samples the same (or
+  // none yet), else in a new one starting there.
+  void Sample(GLuint texture, std::size_t firstVertex);
+  // Maps the item's uvs into the texture it samples and cuts it to its clip.
+  void Finish(std::size_t firstVertex, const engine::UiDrawItem& item, const UiSpriteAtlas::Placement& placement);
+  void Upload();
   void Flush(int width, int height);
-  void UseProgram(bool text, const float* projection);
-  template <typename Vertex>
-  static void Upload(Stream& stream, const std::vector<Vertex>& vertices);
-  void Scissor(const Batch& batch);
 
   GlProgram program_;
   GLint projection_ = -1;
-  GLint sampler_ = -1;
-  GlProgram textProgram_;
-  GLint textProjection_ = -1;
-  GLint textSampler_ = -1;
-  TextureCache textures_;
-  Face regular_;
-  Face bold_;
+  Faces faces_;
+  UiSpriteAtlas sprites_;
+  std::shared_ptr<engine::Texture2D> white_;
+  UiSpriteAtlas::Placement whitePlacement_;
   engine::UiDrawList list_;
   TextLayout layout_;
   std::vector<UiVertex> vertices_;
-  std::vector<TextVertex> textVertices_;
+  std::vector<UiVertex> clipScratch_;
   std::vector<Batch> batches_;
-  Stream images_;
-  Stream texts_;
+  GLuint vertexArray_ = 0;
+  GLuint vertexBuffer_ = 0;
+  std::size_t capacity_ = 0;
+  std::uint64_t frames_ = 0;
   int drawCalls_ = 0;
 };
 

@@ -2,41 +2,15 @@
 
 namespace frontend {
 
-// The interface: coloured, textured triangles in screen pixels.
+// The whole interface in one program: coloured triangles in screen pixels over the atlas page
+// that holds both the sprites and the glyphs.
 inline constexpr const char* kUiVertexShader = R"(#version 300 es
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uProjection;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-  vUv = aUv;
-  vColor = aColor;
-  gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
-}
-)";
-
-inline constexpr const char* kUiFragmentShader = R"(#version 300 es
-precision mediump float;
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() {
-  fragColor = vColor * texture(uTexture, vUv);
-}
-)";
-
-// Text: the atlas holds each glyph's coverage in red and its outline's in green, so a glyph and
-// its outline go out as one quad, the text laid over its outline.
-inline constexpr const char* kTextVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aOutlineColor;
 uniform mat4 uProjection;
-out vec2 vUv;
+out highp vec2 vUv;
 out vec4 vColor;
 out vec4 vOutlineColor;
 void main() {
@@ -47,19 +21,23 @@ void main() {
 }
 )";
 
-inline constexpr const char* kTextFragmentShader = R"(#version 300 es
+// One formula for sprites and glyphs, as on a software rasteriser every branch and channel
+// pick costs each fragment. A sprite's texel is its colour; a glyph's holds the glyph's coverage
+// in alpha and its outline's in the colour channels (white wherever the glyph covers), so text
+// is laid over its outline; a sprite has a clear outline colour and shows as it is. The output
+// is premultiplied.
+inline constexpr const char* kUiFragmentShader = R"(#version 300 es
 precision mediump float;
-in vec2 vUv;
+in highp vec2 vUv;
 in vec4 vColor;
 in vec4 vOutlineColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-  vec2 coverage = texture(uTexture, vUv).rg;
-  float text = coverage.r * vColor.a;
-  float outline = coverage.g * vOutlineColor.a * (1.0 - text);
-  float alpha = text + outline;
-  fragColor = vec4((vColor.rgb * text + vOutlineColor.rgb * outline) / max(alpha, 1e-4), alpha);
+  vec4 texel = texture(uTexture, vUv);
+  float text = texel.a * vColor.a;
+  float outline = texel.r * vOutlineColor.a * (1.0 - text);
+  fragColor = vec4(vColor.rgb * texel.rgb * text + vOutlineColor.rgb * outline, text + outline);
 }
 )";
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "frontend/FramebufferCapture.h"
 #include "frontend/SceneRenderer.h"
@@ -73,9 +75,19 @@ class UiRendererTest : public ::testing::Test {
   std::vector<std::uint8_t> pixels_;
 };
 
+// A sprite of one colour, its texture width x height texels.
+std::shared_ptr<engine::Sprite> Solid(engine::Color color, int width = 4, int height = 4) {
+  auto texture = std::make_shared<engine::Texture2D>(width, height, engine::TextureFormat::RGBA32);
+  texture->Fill(color);
+  texture->Apply();
+  return engine::Sprite::FromTexture("solid", std::move(texture));
+}
+
 bool Red(int r, int g, int b) { return r > 200 && g < 40 && b < 40; }
 bool Green(int r, int g, int b) { return g > 200 && r < 40 && b < 40; }
 bool Bright(int r, int g, int b) { return r > 128 && g > 128 && b > 128; }
+bool Blue(int r, int g, int b) { return b > 200 && r < 40 && g < 40; }
+bool Yellow(int r, int g, int b) { return r > 200 && g > 200 && b < 40; }
 
 }  // namespace
 
@@ -130,4 +142,77 @@ TEST_F(UiRendererTest, AnOutlineRingsItsTextInItsOwnColour) {
   label.outline = false;
   Draw();
   EXPECT_EQ(Share(45, 80, 90, 160, Red), 0) << "without an outline only the text draws";
+}
+
+// Sprites of two textures side by side, a masked picture with text over it, and a plain quad:
+// one draw, each texture's edge texels undimmed by its neighbours on the atlas page, and the
+// mask still cutting.
+TEST_F(UiRendererTest, TexturesMasksAndTextShareOneDraw) {
+  Box(*canvas_, {0, 0}, {540, 960}).AddComponent<engine::Image>().SetSprite(Solid({1, 0, 0, 1}));
+  Box(*canvas_, {540, 0}, {540, 960}).AddComponent<engine::Image>().SetSprite(Solid({0, 1, 0, 1}));
+  engine::GameObject& mask = Box(*canvas_, {0, 960}, {540, 960});
+  mask.AddComponent<engine::RectMask>();
+  Box(mask, {-2000, -2000}, {5000, 5000}).AddComponent<engine::Image>().SetSprite(Solid({0, 0, 1, 1}));
+  auto& label = Box(mask, {0, 0}, {540, 960}).AddComponent<engine::Text>();
+  label.text = "WWW";
+  label.fontSize = 200;
+  Box(*canvas_, {540, 960}, {540, 960}).AddComponent<engine::Image>().color = {1, 1, 0, 1};
+  Draw();
+  EXPECT_EQ(renderer_->drawCalls(), 1);
+  EXPECT_EQ(Share(0, 0, 45, 80, Red), 1);
+  EXPECT_EQ(Share(45, 0, 90, 80, Green), 1);
+  EXPECT_GT(Share(0, 80, 45, 160, Blue), 0.8);
+  EXPECT_GT(Share(0, 80, 45, 160, Bright), 0.02) << "the text over the masked picture";
+  EXPECT_EQ(Share(45, 80, 90, 160, Yellow), 1) << "nothing of the mask's content beyond it";
+}
+
+// Textures too large for the atlas keep their own, so each is a draw of its own; each strip
+// must still sample its own, and a label over them goes back to the atlas.
+TEST_F(UiRendererTest, TexturesKeptApartDrawInTheirOwnRuns) {
+  const engine::Color colors[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}};
+  for (int i = 0; i < 6; ++i) {
+    Box(*canvas_, {180.0f * static_cast<float>(i), 0}, {180, 1920})
+        .AddComponent<engine::Image>()
+        .SetSprite(Solid(colors[i], frontend::UiSpriteAtlas::kLargestSide + 8, 4));
+  }
+  auto& label = Box(*canvas_, {0, 1440}, {1080, 480}).AddComponent<engine::Text>();
+  label.text = "WWW";
+  label.fontSize = 200;
+  label.color = {0, 0, 0, 1};
+  Draw();
+  EXPECT_EQ(renderer_->drawCalls(), 7);
+  for (int i = 0; i < 6; ++i) {
+    const engine::Color c = colors[i];
+    const auto same = [c](int r, int g, int b) {
+      return std::abs(r - c.r * 255) < 8 && std::abs(g - c.g * 255) < 8 && std::abs(b - c.b * 255) < 8;
+    };
+    EXPECT_EQ(Share(15 * i, 0, 15 * i + 15, 120, same), 1) << "strip " << i;
+  }
+  EXPECT_GT(Share(0, 120, 90, 160, [](int r, int g, int b) { return r + g + b < 60; }), 0.02) << "the label";
+}
+
+TEST_F(UiRendererTest, ATextureRewrittenAndAppliedShowsItsNewPixels) {
+  auto sprite = Solid({1, 0, 0, 1});
+  Box(*canvas_, {0, 0}, {1080, 1920}).AddComponent<engine::Image>().SetSprite(sprite);
+  Draw();
+  EXPECT_EQ(Share(0, 0, 90, 160, Red), 1);
+  sprite->texture->Fill({0, 1, 0, 1});
+  Draw();
+  EXPECT_EQ(Share(0, 0, 90, 160, Red), 1) << "unpublished writes do not show";
+  sprite->texture->Apply();
+  Draw();
+  EXPECT_EQ(Share(0, 0, 90, 160, Green), 1);
+}
+
+// A fine black and white check drawn small reads as grey only when its smaller levels are used.
+TEST_F(UiRendererTest, AMipmappedSpriteDrawnSmallShowsItsAverage) {
+  auto texture = std::make_shared<engine::Texture2D>(256, 256, engine::TextureFormat::RGBA32, true);
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 0; x < 256; ++x) texture->SetPixel(x, y, (x + y) % 2 ? engine::Color::White() : engine::Color::Black());
+  }
+  texture->Apply();
+  Box(*canvas_, {0, 0}, {240, 240}).AddComponent<engine::Image>().SetSprite(
+      engine::Sprite::FromTexture("check", texture));
+  Draw();
+  EXPECT_EQ(Share(1, 1, 19, 19, [](int r, int g, int b) { return std::abs(r - 128) < 24 && r == g && g == b; }), 1);
 }
