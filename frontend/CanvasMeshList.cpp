@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/MeshBounds.h"
@@ -56,22 +57,9 @@ void CanvasMeshList::Build(engine::Scene& scene, int width, int height) {
   width_ = static_cast<float>(width);
   height_ = static_cast<float>(height);
   items_.clear();
-  canvases_.clear();
-  for (std::size_t i = 0; i < scene.rootCount(); ++i) FindCanvases(*scene.root(i));
-  std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortOrder < b->sortOrder; });
+  // The canvases the interface draws, in the order it draws them.
+  engine::CanvasWalker::RootCanvases(scene, canvases_);
   for (const engine::Canvas* canvas : canvases_) Visit(canvas->gameObject(), *canvas);
-}
-
-// A canvas's own subtree is its panels; only the outermost canvases are drawn on their own.
-void CanvasMeshList::FindCanvases(const engine::GameObject& object) {
-  if (!object.activeSelf() || object.IsDestroyed()) return;
-  if (const auto* canvas = object.GetComponent<engine::Canvas>()) {
-    canvases_.push_back(canvas);
-    return;
-  }
-  object.PrefetchChildren();
-  for (std::size_t i = 0; i < object.childCount(); ++i) FindCanvases(*object.child(i));
 }
 
 void CanvasMeshList::Visit(const engine::GameObject& object, const engine::Canvas& canvas) {

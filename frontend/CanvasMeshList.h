@@ -45,7 +45,6 @@ class CanvasMeshList {
   static constexpr float kDepthRange = 2000;
 
  private:
-  void FindCanvases(const engine::GameObject& object);
   void Visit(const engine::GameObject& object, const engine::Canvas& canvas);
   bool Covers(const engine::GameObject& object, const engine::Canvas& canvas) const;
   void Add(const engine::GameObject& object, const engine::MeshRenderer& renderer, const engine::Canvas& canvas);
@@ -55,7 +54,7 @@ class CanvasMeshList {
   float width_ = 0;
   float height_ = 0;
   std::vector<Item> items_;
-  std::vector<const engine::Canvas*> canvases_;
+  std::vector<engine::Canvas*> canvases_;
   std::unordered_map<const engine::Mesh*, std::pair<engine::Vector3, float>> bounds_;
 };
 
