@@ -3,6 +3,7 @@
 #include <set>
 
 #include "characters/BotController.h"
+#include "engine/core/Random.h"
 #include "game/GameManager.h"
 #include "game/characters/CharacterSceneFixture.h"
 #include "game/core/AllocationCounter.h"
@@ -254,11 +255,14 @@ TEST_F(BotReplacementTest, ReplacingBotsTakesNothingFromTheHeapOnceWarm) {
 #endif
   LogSystem::LogImportanceParam = LogSystem::LogImportance::none;
   GEMP::SetEmitObserver(nullptr);  // the fixture's record of events would count
+  // A bot's tier is drawn at random, and a tier the warm-up never drew makes its die model once.
+  engine::Random::Seed(11);
   for (int i = 0; i < 4; ++i) ReplaceLastBot();
   const std::size_t before = AllocationCount();
   for (int i = 0; i < 6; ++i) ReplaceLastBot();
   EXPECT_EQ(AllocationCount() - before, 0u);
   EXPECT_EQ(Bots(), 1);
+  engine::Random::Unseed();
 }
 
 }  // namespace
