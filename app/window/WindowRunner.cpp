@@ -194,6 +194,7 @@ void WindowRunner::RunBenchmark() {
   std::vector<double> empty;
   std::vector<double> game;
   std::vector<double> drawing;
+  std::vector<double> issuing;  // the draw calls alone: a software driver fills the pixels only after them
   for (int i = 0; i < play_.benchFrames && !quitting(); ++i) {
     const double start = NowSeconds();
     frontend::SceneRenderer::RenderEmpty(size.width, size.height);
@@ -206,19 +207,22 @@ void WindowRunner::RunBenchmark() {
     scene().Step(kFixedFrameSeconds);
     const double drawStart = NowSeconds();
     Render();
+    const double issued = NowSeconds();
     window_->Present();
     window_->WaitForGpu();
     const double end = NowSeconds();
     game.push_back(end - start);
     drawing.push_back(end - drawStart);
+    issuing.push_back(issued - drawStart);
   }
   const double emptyMedian = Median(empty);
   const double gameMedian = Median(game);
   const frontend::FrameStatistics& stats = renderer_->statistics();
   errorStream() << fmt::format(
-      "bench: {}x{} on {}: empty frame median {:.3f} ms, game frame median {:.3f} ms (drawing {:.3f} ms), "
+      "bench: {}x{} on {}: empty frame median {:.3f} ms, game frame median {:.3f} ms (drawing {:.3f} ms, "
+      "{:.3f} ms of it issuing the draws), "
       "ratio {:.2f}; {} draw calls for {} instances ({} triangles), {} for the interface\n",
       size.width, size.height, window_->glDescription(), emptyMedian * 1e3, gameMedian * 1e3,
-      Median(drawing) * 1e3, emptyMedian > 0 ? gameMedian / emptyMedian : 0.0, stats.drawCalls, stats.instances, stats.triangles,
+      Median(drawing) * 1e3, Median(issuing) * 1e3, emptyMedian > 0 ? gameMedian / emptyMedian : 0.0, stats.drawCalls, stats.instances, stats.triangles,
       interface_->drawCalls());
 }
