@@ -12,7 +12,6 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "frontend/DrawItem.h"
-#include "frontend/MeshBounds.h"
 #include "frontend/ParticleEmitter.h"
 
 namespace engine {
@@ -103,7 +102,7 @@ class RenderQueue {
   void Cull();
   void SortItems();
   // Each mesh's bounding sphere in its own space, found the first time it is drawn.
-  const MeshBox& BoundsOf(const engine::Mesh& mesh);
+  const std::pair<engine::Vector3, float>& BoundsOf(const engine::Mesh& mesh);
   static float LargestScale(const Matrix4& m);
 
   engine::Scene* scene_ = nullptr;
@@ -119,7 +118,7 @@ class RenderQueue {
   std::vector<LabelRoot> labels_;
   Matrix4 projection_ = Matrix4::Perspective(60, 9.0f / 16.0f, 0.3f, 1000);
   Matrix4 viewProjection_;
-  std::unordered_map<const engine::Mesh*, MeshBox> bounds_;
+  std::unordered_map<const engine::Mesh*, std::pair<engine::Vector3, float>> bounds_;
   std::set<std::string, std::less<>> reportedMissingMeshes_;
   // One slot a drawable renderer in walk order, which stays the same from frame to frame.
   std::vector<MeshSlot> meshSlots_;
