@@ -37,18 +37,18 @@ void AddEdgeBand(MeshBuilder& b, int segments, Color first, Color second) {
   const float y0 = -0.2f, y1 = 0.02f;
   const float reach = kHalf + thickness / 2;
   const float step = (TableMeshes::kTopSize + 2 * thickness) / static_cast<float>(segments);
-  // Each band's face against the top and its underside are hidden.
-  constexpr unsigned kShown = MeshBuilder::kTop | MeshBuilder::kSides;
+  // Only a piece's top and outer face show: its inner face lies against the top, its underside
+  // under the band, and its ends against the next piece or flush with the side across the corner.
   for (int i = 0; i < segments; ++i) {
     const Color color = i % 2 == 0 ? first : second;
     const float along = -kHalf - thickness + step * (static_cast<float>(i) + 0.5f);
     const Vector3 alongX{step, y1 - y0, thickness};
     const Vector3 alongZ{thickness, y1 - y0, step};
     const float y = (y0 + y1) / 2;
-    b.Box({along, y, reach}, alongX, color, color, kShown & ~MeshBuilder::kMinusZ);
-    b.Box({along, y, -reach}, alongX, color, color, kShown & ~MeshBuilder::kPlusZ);
-    b.Box({reach, y, along}, alongZ, color, color, kShown & ~MeshBuilder::kMinusX);
-    b.Box({-reach, y, along}, alongZ, color, color, kShown & ~MeshBuilder::kPlusX);
+    b.Box({along, y, reach}, alongX, color, color, MeshBuilder::kTop | MeshBuilder::kPlusZ);
+    b.Box({along, y, -reach}, alongX, color, color, MeshBuilder::kTop | MeshBuilder::kMinusZ);
+    b.Box({reach, y, along}, alongZ, color, color, MeshBuilder::kTop | MeshBuilder::kPlusX);
+    b.Box({-reach, y, along}, alongZ, color, color, MeshBuilder::kTop | MeshBuilder::kMinusX);
   }
 }
 
