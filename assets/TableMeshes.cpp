@@ -16,12 +16,18 @@ constexpr float kApronY = -0.33f;
 constexpr float kLegInset = 0.68f;
 
 // The camera looks down from above the water: what lies under a table's top, inside its apron or
-// under the water shows no face, so only the sides of these parts are built.
-void AddLegs(MeshBuilder& b, Color color, float inset = kLegInset) {
+// under the water shows no face, so only the sides of these parts are built. Between the apron
+// and the water a standing table's legs show only their outer faces; one that keels over shows all.
+enum class LegFaces { kOuter, kAll };
+
+void AddLegs(MeshBuilder& b, Color color, LegFaces shown, float inset = kLegInset) {
   const float height = kApronY - TableMeshes::kLegBottom;
   for (float sx : {-1.0f, 1.0f}) {
     for (float sz : {-1.0f, 1.0f}) {
-      b.Box({sx * inset, kApronY - height / 2, sz * inset}, {0.22f, height, 0.22f}, color, color, MeshBuilder::kSides);
+      const unsigned outer = (sx > 0 ? MeshBuilder::kPlusX : MeshBuilder::kMinusX) |
+                             (sz > 0 ? MeshBuilder::kPlusZ : MeshBuilder::kMinusZ);
+      b.Box({sx * inset, kApronY - height / 2, sz * inset}, {0.22f, height, 0.22f}, color, color,
+            shown == LegFaces::kOuter ? outer : MeshBuilder::kSides);
     }
   }
 }
@@ -87,18 +93,19 @@ std::shared_ptr<const engine::Mesh> TableMeshes::Table() const {
   for (float side : {-1.0f, 1.0f}) b.Plane({side * (plank + seam) / 2, 0, 0}, {seam, kTopSize}, look_.tableSide);
   b.Box({0, -kSlabDepth / 2, 0}, {kTopSize, kSlabDepth, kTopSize}, look_.tableSide, look_.tableSide, MeshBuilder::kSides);
   AddApron(b, look_.tableSide);
-  AddLegs(b, look_.tableLeg);
+  AddLegs(b, look_.tableLeg, LegFaces::kOuter);
   return b.Build("Table");
 }
 
 std::shared_ptr<const engine::Mesh> TableMeshes::TableTrim() const {
   MeshBuilder b;
   AddEdgeBand(b, 1, look_.trim, look_.trim);
-  // A ring on each leg where it meets the water.
+  // A ring on each leg where it meets the water: its sides stand a hair above the surface, so
+  // only its top shows.
   for (float sx : {-1.0f, 1.0f}) {
     for (float sz : {-1.0f, 1.0f}) {
       b.Box({sx * kLegInset, -0.62f, sz * kLegInset}, {0.28f, 0.06f, 0.28f}, look_.trim, look_.trim,
-            MeshBuilder::kTop | MeshBuilder::kSides);
+            MeshBuilder::kTop);
     }
   }
   return b.Build("TableTrim");
@@ -143,7 +150,7 @@ std::shared_ptr<const engine::Mesh> TableMeshes::Cracked() const {
     shade += 0.04f;
   }
   AddApron(b, look_.tableSide);
-  AddLegs(b, look_.tableLeg, 0.62f);
+  AddLegs(b, look_.tableLeg, LegFaces::kAll, 0.62f);
   return b.Build("Cracked");
 }
 
@@ -162,7 +169,7 @@ std::shared_ptr<const engine::Mesh> TableMeshes::Trap() const {
     for (float z : {-0.6f, 0.0f, 0.6f}) b.Cone({x, 0, z}, 0.24f, 0.6f, 4, look_.trapSpike);
   }
   AddApron(b, LocationLook::Shade(look_.trapPlate, 0.7f));
-  AddLegs(b, LocationLook::Shade(look_.trapPlate, 0.6f));
+  AddLegs(b, LocationLook::Shade(look_.trapPlate, 0.6f), LegFaces::kOuter);
   return b.Build("Trap");
 }
 
