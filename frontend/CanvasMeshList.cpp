@@ -14,7 +14,6 @@
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "frontend/MeshBounds.h"
 
 namespace frontend {
 
@@ -90,14 +89,14 @@ void CanvasMeshList::Add(const engine::GameObject& object, const engine::MeshRen
   const engine::RectTransform* rect = NearestRect(object);
   const engine::Vector2 screen = canvas.screenSize();
   if (!material || !mesh || !rect || screen.x <= 0 || screen.y <= 0) return;
-  const auto& [centre, radius] = BoundsOf(*mesh);
-  if (radius <= 0) return;
+  const MeshBox& bounds = BoundsOf(*mesh);
+  if (bounds.radius <= 0) return;
 
   const float kx = width_ / screen.x;
   const float ky = height_ / screen.y;
   const engine::Rect place = rect->ScreenRect().Normalized();
   const float side = std::min(place.width * kx, place.height * ky);
-  const float pixelsPerUnit = side / (2 * radius);
+  const float pixelsPerUnit = side / (2 * bounds.radius);
   const engine::GameObject& top = rect->gameObject();
   const float depth = DepthOf(top) * canvas.scaleFactor() * kx;
   const engine::Vector3 middle{(place.xMin() + place.width * 0.5f) * kx, (place.yMin() + place.height * 0.5f) * ky,
@@ -107,7 +106,7 @@ void CanvasMeshList::Add(const engine::GameObject& object, const engine::MeshRen
   item.mesh = mesh;
   item.model = Matrix4::TranslationRotationScale(middle, top.transform().localRotation,
                                                  {pixelsPerUnit, pixelsPerUnit, pixelsPerUnit}) *
-               ChainBelow(object, top) * Matrix4::TranslationRotationScale(-centre, {}, engine::Vector3::One());
+               ChainBelow(object, top) * Matrix4::TranslationRotationScale(-bounds.centre, {}, engine::Vector3::One());
   item.color = material->color;
   item.closed = material->GetInt(kClosed) != 0;
   const std::string_view clipKey = material->HasVector(kCustomClipRect) ? kCustomClipRect : kClipRect;
@@ -119,7 +118,7 @@ void CanvasMeshList::Add(const engine::GameObject& object, const engine::MeshRen
   items_.push_back(item);
 }
 
-const std::pair<engine::Vector3, float>& CanvasMeshList::BoundsOf(const engine::Mesh& mesh) {
+const MeshBox& CanvasMeshList::BoundsOf(const engine::Mesh& mesh) {
   auto found = bounds_.find(&mesh);
   if (found != bounds_.end()) return found->second;
   return bounds_.emplace(&mesh, MeshBounds(mesh)).first->second;

@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/Rect.h"
 #include "frontend/Matrix4.h"
+#include "frontend/MeshBounds.h"
 
 namespace engine {
 class Canvas;
@@ -48,14 +49,14 @@ class CanvasMeshList {
   void Visit(const engine::GameObject& object, const engine::Canvas& canvas);
   bool Covers(const engine::GameObject& object, const engine::Canvas& canvas) const;
   void Add(const engine::GameObject& object, const engine::MeshRenderer& renderer, const engine::Canvas& canvas);
-  const std::pair<engine::Vector3, float>& BoundsOf(const engine::Mesh& mesh);
+  const MeshBox& BoundsOf(const engine::Mesh& mesh);
 
   engine::Scene* scene_ = nullptr;
   float width_ = 0;
   float height_ = 0;
   std::vector<Item> items_;
   std::vector<engine::Canvas*> canvases_;
-  std::unordered_map<const engine::Mesh*, std::pair<engine::Vector3, float>> bounds_;
+  std::unordered_map<const engine::Mesh*, MeshBox> bounds_;
 };
 
 }  // namespace frontend

@@ -1,5 +1,7 @@
 #include "frontend/Frustum.h"
 
+#include <cmath>
+
 namespace frontend {
 
 // Each plane is the matrix's last row plus or minus one of the others.
@@ -25,6 +27,16 @@ Frustum Frustum::FromViewProjection(const Matrix4& m) {
 bool Frustum::IntersectsSphere(engine::Vector3 centre, float radius) const {
   for (const Plane& plane : planes_) {
     if (engine::Vector3::Dot(plane.normal, centre) + plane.distance < -radius) return false;
+  }
+  return true;
+}
+
+// Conservative near the frustum's edges, where a box can clear every plane and still miss.
+bool Frustum::IntersectsBox(engine::Vector3 centre, const std::array<engine::Vector3, 3>& halfAxes) const {
+  for (const Plane& plane : planes_) {
+    float reach = 0;
+    for (const engine::Vector3& axis : halfAxes) reach += std::abs(engine::Vector3::Dot(plane.normal, axis));
+    if (engine::Vector3::Dot(plane.normal, centre) + plane.distance < -reach) return false;
   }
   return true;
 }

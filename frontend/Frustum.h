@@ -13,6 +13,8 @@ class Frustum {
  public:
   static Frustum FromViewProjection(const Matrix4& viewProjection);
   bool IntersectsSphere(engine::Vector3 centre, float radius) const;
+  // A box given by its centre and its three half edges, turned and scaled as they may be.
+  bool IntersectsBox(engine::Vector3 centre, const std::array<engine::Vector3, 3>& halfAxes) const;
 
  private:
   struct Plane {

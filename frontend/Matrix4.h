@@ -28,6 +28,8 @@ struct Matrix4 {
   float at(int row, int column) const { return m[static_cast<std::size_t>(column * 4 + row)]; }
   engine::Vector3 TransformPoint(engine::Vector3 p) const;
   engine::Vector3 translation() const { return {m[12], m[13], m[14]}; }
+  // Where the local x, y or z unit vector goes, without the translation.
+  engine::Vector3 axis(int column) const { return {at(0, column), at(1, column), at(2, column)}; }
 
   friend Matrix4 operator*(const Matrix4& a, const Matrix4& b);
 };

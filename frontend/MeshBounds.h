@@ -1,16 +1,21 @@
 #pragma once
 
-#include <utility>
-
 #include "engine/math/Vector3.h"
 
 namespace engine {
-class Mesh;
+struct Mesh;
 }
 
 namespace frontend {
 
-// The centre of a mesh's box and the radius of the sphere round it that holds every vertex.
-std::pair<engine::Vector3, float> MeshBounds(const engine::Mesh& mesh);
+// A mesh's box (its centre and half its size) and the radius of the sphere round that centre
+// that holds every vertex.
+struct MeshBox {
+  engine::Vector3 centre;
+  engine::Vector3 halfSize;
+  float radius = 0;
+};
+
+MeshBox MeshBounds(const engine::Mesh& mesh);
 
 }  // namespace frontend

@@ -19,7 +19,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/Frustum.h"
-#include "frontend/MeshBounds.h"
 
 namespace frontend {
 
@@ -52,6 +51,7 @@ void RenderQueue::Collect(engine::Scene& scene, float aspect) {
   towardLight_ = {0, 1, 0};
   lightColor_ = engine::Color::White();
   opaque_.clear();
+  outOfView_.clear();
   transparent_.clear();
   particles_.clear();
   labels_.clear();
@@ -74,21 +74,35 @@ void RenderQueue::UpdateViewProjection(float aspect) {
   viewProjection_ = projection_ * Matrix4::View(cameraPosition_, cameraRotation_);
 }
 
-// Drops what lies wholly outside the view, keeping the order of the rest.
+// Drops what lies wholly outside the view, keeping the order of the rest. The opaque items
+// dropped are set aside, as their shadows may still fall in view.
 void RenderQueue::Cull() {
-  const Frustum frustum = Frustum::FromViewProjection(viewProjection_);
+  frustum_ = Frustum::FromViewProjection(viewProjection_);
+  const Frustum& frustum = frustum_;
   auto outside = [&](const DrawItem& item) {
-    const auto& [centre, radius] = BoundsOf(*item.mesh);
-    return !frustum.IntersectsSphere(item.model.TransformPoint(centre), radius * LargestScale(item.model));
+    const MeshBox& box = BoundsOf(*item.mesh);
+    const engine::Vector3 centre = item.model.TransformPoint(box.centre);
+    // The sphere is the tighter fit for round meshes, the box for long and flat ones.
+    return !frustum.IntersectsSphere(centre, box.radius * LargestScale(item.model)) ||
+           !frustum.IntersectsBox(centre, {item.model.axis(0) * box.halfSize.x, item.model.axis(1) * box.halfSize.y,
+                                           item.model.axis(2) * box.halfSize.z});
   };
-  std::erase_if(opaque_, outside);
+  std::size_t kept = 0;
+  for (const DrawItem& item : opaque_) {
+    if (outside(item)) {
+      outOfView_.push_back(item);
+    } else {
+      opaque_[kept++] = item;
+    }
+  }
+  opaque_.resize(kept);
   std::erase_if(transparent_, outside);
 }
 
 float RenderQueue::LargestScale(const Matrix4& m) {
   float largest = 0;
   for (int column = 0; column < 3; ++column) {
-    largest = std::max(largest, engine::Vector3{m.at(0, column), m.at(1, column), m.at(2, column)}.Length());
+    largest = std::max(largest, m.axis(column).Length());
   }
   return largest;
 }
@@ -96,15 +110,15 @@ float RenderQueue::LargestScale(const Matrix4& m) {
 // Every drawn item's mesh was measured while culling, so this only looks its bounds up.
 float RenderQueue::RadiusOf(const DrawItem& item) const {
   const auto found = bounds_.find(item.mesh);
-  return found == bounds_.end() ? 0.0f : found->second.second * LargestScale(item.model);
+  return found == bounds_.end() ? 0.0f : found->second.radius * LargestScale(item.model);
 }
 
 engine::Vector3 RenderQueue::CentreOf(const DrawItem& item) const {
   const auto found = bounds_.find(item.mesh);
-  return item.model.TransformPoint(found == bounds_.end() ? engine::Vector3{} : found->second.first);
+  return item.model.TransformPoint(found == bounds_.end() ? engine::Vector3{} : found->second.centre);
 }
 
-const std::pair<engine::Vector3, float>& RenderQueue::BoundsOf(const engine::Mesh& mesh) {
+const MeshBox& RenderQueue::BoundsOf(const engine::Mesh& mesh) {
   auto found = bounds_.find(&mesh);
   if (found != bounds_.end()) return found->second;
   return bounds_.emplace(&mesh, MeshBounds(mesh)).first->second;

@@ -12,6 +12,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "frontend/DrawItem.h"
+#include "frontend/Frustum.h"
+#include "frontend/MeshBounds.h"
 #include "frontend/ParticleEmitter.h"
 
 namespace engine {
@@ -48,6 +50,9 @@ class RenderQueue {
   engine::Color lightColor() const { return lightColor_; }
 
   std::span<const DrawItem> opaque() const { return opaque_; }
+  // Opaque items wholly outside the view, which may still throw a shadow into it.
+  std::span<const DrawItem> outOfView() const { return outOfView_; }
+  const Frustum& frustum() const { return frustum_; }
   std::span<const DrawItem> transparent() const { return transparent_; }
   std::span<const ParticleEmitter> particles() const { return particles_; }
   // How far an item reaches from its centre, in world units (its mesh's bounding sphere).
@@ -102,7 +107,7 @@ class RenderQueue {
   void Cull();
   void SortItems();
   // Each mesh's bounding sphere in its own space, found the first time it is drawn.
-  const std::pair<engine::Vector3, float>& BoundsOf(const engine::Mesh& mesh);
+  const MeshBox& BoundsOf(const engine::Mesh& mesh);
   static float LargestScale(const Matrix4& m);
 
   engine::Scene* scene_ = nullptr;
@@ -113,12 +118,14 @@ class RenderQueue {
   engine::Vector3 towardLight_{0, 1, 0};
   engine::Color lightColor_ = engine::Color::White();
   std::vector<DrawItem> opaque_;
+  std::vector<DrawItem> outOfView_;
   std::vector<DrawItem> transparent_;
   std::vector<ParticleEmitter> particles_;
   std::vector<LabelRoot> labels_;
   Matrix4 projection_ = Matrix4::Perspective(60, 9.0f / 16.0f, 0.3f, 1000);
   Matrix4 viewProjection_;
-  std::unordered_map<const engine::Mesh*, std::pair<engine::Vector3, float>> bounds_;
+  Frustum frustum_;
+  std::unordered_map<const engine::Mesh*, MeshBox> bounds_;
   std::set<std::string, std::less<>> reportedMissingMeshes_;
   // One slot a drawable renderer in walk order, which stays the same from frame to frame.
   std::vector<MeshSlot> meshSlots_;

@@ -191,15 +191,30 @@ void SceneRenderer::ChooseShadowCasters(const engine::RenderSettings& settings) 
       queue_.towardLight().y < kLowestShadowingLight) {
     return;
   }
-  const engine::Vector3 eye = queue_.cameraPosition();
-  const engine::Vector3 forward = queue_.cameraRotation() * engine::Vector3::Forward();
   for (const DrawItem& item : queue_.opaque()) {
-    const float radius = queue_.RadiusOf(item);
-    if (radius > distance * kLargestCasterShare || IsGround(item)) continue;
-    const engine::Vector3 centre = queue_.CentreOf(item);
-    if (centre.y + radius <= groundHeight_) continue;
-    if (engine::Vector3::Dot(centre - eye, forward) - radius < distance) AddShadowBox(item);
+    if (CastsShadow(item, distance)) AddShadowBox(item);
   }
+  for (const DrawItem& item : queue_.outOfView()) {
+    if (CastsShadow(item, distance) && ShadowFallsInView(item)) AddShadowBox(item);
+  }
+}
+
+bool SceneRenderer::CastsShadow(const DrawItem& item, float distance) {
+  const float radius = queue_.RadiusOf(item);
+  if (radius > distance * kLargestCasterShare || IsGround(item)) return false;
+  const engine::Vector3 centre = queue_.CentreOf(item);
+  if (centre.y + radius <= groundHeight_) return false;
+  const engine::Vector3 forward = queue_.cameraRotation() * engine::Vector3::Forward();
+  return engine::Vector3::Dot(centre - queue_.cameraPosition(), forward) - radius < distance;
+}
+
+// The light lays the caster's bounding sphere on the ground as an ellipse, stretched along the
+// light by as much as the light is low; the sphere round that stretch must reach into the view.
+bool SceneRenderer::ShadowFallsInView(const DrawItem& caster) const {
+  const engine::Vector3 toward = queue_.towardLight();
+  const engine::Vector3 centre = queue_.CentreOf(caster);
+  const engine::Vector3 onGround = centre - toward * ((centre.y - groundHeight_) / toward.y);
+  return queue_.frustum().IntersectsSphere(onGround, queue_.RadiusOf(caster) / toward.y);
 }
 
 // Parts of one object drawn at one place (a table and its trim) share a box when one nearly holds

@@ -60,6 +60,8 @@ class SceneRenderer {
   bool IsGround(const DrawItem& item);
   void FindGround();
   void ChooseShadowCasters(const engine::RenderSettings& settings);
+  bool CastsShadow(const DrawItem& item, float distance);
+  bool ShadowFallsInView(const DrawItem& caster) const;
   void DrawShadows(std::size_t firstInstance);
   const Uniforms& Use(int bits);
   void UploadInstances();

@@ -153,6 +153,8 @@ TEST(RenderQueue, DropsWhatLiesWhollyOutsideTheView) {
   fixture::AddRenderer(scene, "FarLeft", "Meshes/Box", table, {-50, 0, 10});
   fixture::AddRenderer(scene, "BeyondFar", "Meshes/Box", table, {0, 0, 2000});
   fixture::AddRenderer(scene, "WideLeft", "Meshes/Box", table, {-50, 0, 10}, {95, 1, 1});
+  // Long and thin beside the view: its bounding sphere reaches in, its box does not.
+  fixture::AddRenderer(scene, "LongBeside", "Meshes/Box", table, {-40, 0, 50}, {1, 1, 80});
   frontend::RenderQueue queue;
   queue.Collect(scene, 0.5f);
   std::vector<engine::Vector3> kept;

@@ -117,6 +117,30 @@ TEST_F(SceneRendererTest, TheLightCastsShadowsOnTheGroundWithinTheShadowDistance
   EXPECT_EQ(renderer_->statistics().shadowDrawCalls, 0);
 }
 
+// A slab beyond the bottom of the picture is not drawn, but the low sun behind it still lays
+// its shadow on the water in view.
+TEST_F(SceneRendererTest, ACasterOutOfViewStillThrowsItsShadowIntoIt) {
+  engine::Scene scene;
+  fixture::AddMeshes(scene);
+  engine::GameObject& camera = fixture::AddCamera(scene);
+  camera.transform().localPosition = {0, 10, 0};
+  camera.transform().localRotation = engine::Quaternion::Euler({90, 0, 0});
+  fixture::AddLight(scene).transform().localRotation = engine::Quaternion::Euler({45, 0, 0});
+  scene.renderSettings().fog = false;
+  scene.renderSettings().shadowDistance = 50;
+  fixture::AddRenderer(scene, "Water", "Meshes/Plane", std::make_shared<engine::Material>("water", fixture::kWater),
+                       {0, 0, 0}, {40, 1, 40});
+  fixture::AddRenderer(scene, "Slab", "Meshes/Box", std::make_shared<engine::Material>("slab", fixture::kTable),
+                       {0, 4, -6.5f}, {2, 0.2f, 2});
+  Draw(scene);
+  // Four metres up at 45 degrees, the shadow lies four metres up the picture, at z = -2.5.
+  const Pixel shaded = At(0.5f, 0.5f + 2.5f / 5.77f * 0.5f);
+  const Pixel open = At(0.5f, 0.5f);
+  EXPECT_LT(shaded.b + 20, open.b);
+  EXPECT_EQ(renderer_->statistics().drawCalls, 1) << "the slab itself is not drawn";
+  EXPECT_EQ(renderer_->statistics().shadowDrawCalls, 1);
+}
+
 // Whatever lies past the fog's end is the fog colour, so the sky is too.
 TEST_F(SceneRendererTest, FogTakesOverWithDistanceAndColoursTheSky) {
   engine::Scene scene;
