@@ -20,8 +20,9 @@ class EnvironmentMeshes {
   // when placed left of it, and reaching toward the field from the right-hand placement.
   static constexpr float kSceneryNear = 1.5f;
   static constexpr float kSceneryFar = -14;
-  // A scenery step comes in this many pieces along z.
-  static constexpr int kSceneryPieces = 6;
+  // A scenery step comes in this many pieces along z: short enough that those beside the view
+  // fall wholly outside it and are culled.
+  static constexpr int kSceneryPieces = 12;
 
   struct Parts {
     std::shared_ptr<const engine::Mesh> lit;
