@@ -15,7 +15,9 @@ MeshBox MeshBounds(const engine::Mesh& mesh) {
     high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
   }
   MeshBox box{(low + high) * 0.5f, (high - low) * 0.5f, 0};
-  for (const engine::Vector3& p : mesh.positions) box.radius = std::max(box.radius, engine::Vector3::Distance(p, box.centre));
+  for (const engine::Vector3& p : mesh.positions) {
+    box.radius = std::max(box.radius, engine::Vector3::Distance(p, box.centre));
+  }
   return box;
 }
 
