@@ -78,14 +78,13 @@ void RenderQueue::UpdateViewProjection(float aspect) {
 // dropped are set aside, as their shadows may still fall in view.
 void RenderQueue::Cull() {
   frustum_ = Frustum::FromViewProjection(viewProjection_);
-  const Frustum& frustum = frustum_;
   auto outside = [&](const DrawItem& item) {
     const MeshBox& box = BoundsOf(*item.mesh);
     const engine::Vector3 centre = item.model.TransformPoint(box.centre);
     // The sphere is the tighter fit for round meshes, the box for long and flat ones.
-    return !frustum.IntersectsSphere(centre, box.radius * LargestScale(item.model)) ||
-           !frustum.IntersectsBox(centre, {item.model.axis(0) * box.halfSize.x, item.model.axis(1) * box.halfSize.y,
-                                           item.model.axis(2) * box.halfSize.z});
+    return !frustum_.IntersectsSphere(centre, box.radius * LargestScale(item.model)) ||
+           !frustum_.IntersectsBox(centre, {item.model.axis(0) * box.halfSize.x, item.model.axis(1) * box.halfSize.y,
+                                            item.model.axis(2) * box.halfSize.z});
   };
   std::size_t kept = 0;
   for (const DrawItem& item : opaque_) {

@@ -6,24 +6,18 @@ namespace frontend {
 
 namespace {
 
-// A triangle cut by four edges has at most seven corners.
+// A triangle cut by four edges has at most seven corners; two to spare for rounding.
 constexpr std::size_t kMaxCorners = 9;
 using Polygon = std::array<UiVertex, kMaxCorners>;
 
+constexpr float UiVertex::*kFields[] = {&UiVertex::x,        &UiVertex::y,        &UiVertex::u,        &UiVertex::v,
+                                        &UiVertex::r,        &UiVertex::g,        &UiVertex::b,        &UiVertex::a,
+                                        &UiVertex::outlineR, &UiVertex::outlineG, &UiVertex::outlineB, &UiVertex::outlineA};
+static_assert(sizeof(kFields) / sizeof(kFields[0]) * sizeof(float) == sizeof(UiVertex), "every field is cut");
+
 UiVertex Lerp(const UiVertex& a, const UiVertex& b, float t) {
-  UiVertex out = a;
-  out.x = a.x + (b.x - a.x) * t;
-  out.y = a.y + (b.y - a.y) * t;
-  out.u = a.u + (b.u - a.u) * t;
-  out.v = a.v + (b.v - a.v) * t;
-  out.r = a.r + (b.r - a.r) * t;
-  out.g = a.g + (b.g - a.g) * t;
-  out.b = a.b + (b.b - a.b) * t;
-  out.a = a.a + (b.a - a.a) * t;
-  out.outlineR = a.outlineR + (b.outlineR - a.outlineR) * t;
-  out.outlineG = a.outlineG + (b.outlineG - a.outlineG) * t;
-  out.outlineB = a.outlineB + (b.outlineB - a.outlineB) * t;
-  out.outlineA = a.outlineA + (b.outlineA - a.outlineA) * t;
+  UiVertex out;
+  for (float UiVertex::*field : kFields) out.*field = a.*field + (b.*field - a.*field) * t;
   return out;
 }
 
