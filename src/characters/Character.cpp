@@ -86,6 +86,7 @@ void Character::ResetAsNew() {
   ReturnModelToPool();
   StopAllRoutines();
   _buffCoroutine.reset();
+  _blinkCoroutine.reset();
   _asMade.Restore();
   FragPointsCount = 0;
   CharacterId = -1;
@@ -199,6 +200,7 @@ void Character::UpdateDiceModel(int modelIndex) {
 void Character::BuffReceive(::TableType buff) {
   StopAllRoutines();
   _buffCoroutine.reset();
+  _blinkCoroutine.reset();
   const LevelData& level = DataManager::CurrentLevelData();
   const auto record = level.BuffDictionary.find(buff);
   if (record == level.BuffDictionary.end()) {
@@ -222,7 +224,7 @@ void Character::BuffReceive(::TableType buff) {
 // The pause is looked at only before the countdown starts; then it follows frame time.
 engine::Routine Character::BuffTimer(float time) {
   while (GameManager::GamePaused()) co_await engine::NextFrame{};
-  StartRoutine(BuffHighlighter(time));
+  _blinkCoroutine = StartRoutine(BuffHighlighter(time));
   float remaining = time;
   while (remaining > 0) {
     if (BuffCircleBar) BuffCircleBar->SetFillAmount(remaining / time);
@@ -243,8 +245,10 @@ engine::Routine Character::BuffHighlighter(float time) {
   }
 }
 
-// Callers clear CurrentBuff first, so the buff objects cannot be picked by it: all go.
+// Callers clear CurrentBuff first, so the buff objects cannot be picked by it: all go. A buff
+// shorter than the blinking would otherwise have its ring switched on again after it ended.
 void Character::BuffTimeout() {
+  StopBlinking();
   SetShown(WingsBuff, false);
   SetShown(SpringBuff, false);
   SetShown(ShieldBuff, false);
@@ -253,6 +257,11 @@ void Character::BuffTimeout() {
   for (const BuffColors& row : BuffColorsList) SetShown(row.Icon, false);
   SetShown(LevelText, true);
   PaintLabel();
+}
+
+void Character::StopBlinking() {
+  if (_blinkCoroutine) StopRoutine(*_blinkCoroutine);
+  _blinkCoroutine.reset();
 }
 
 void Character::ShowRing(bool shown) {
@@ -337,6 +346,7 @@ engine::Routine Character::DestroyLater() {
 void Character::PlayerLoseGame() {
   StopAllRoutines();
   _buffCoroutine.reset();
+  _blinkCoroutine.reset();
   LogSystem::Log("Player die");
 }
 

@@ -144,6 +144,7 @@ class Character : public engine::Component, public PayloadObject {
 
   void ApplyMaterial();
   void ReturnModelToPool();
+  void StopBlinking();
   void ShowRing(bool shown);
   void PaintLabel();
   void SetProgress();
@@ -160,6 +161,7 @@ class Character : public engine::Component, public PayloadObject {
   IdleObjects* _idle = nullptr;
   std::map<::TableType, BuffColors> _buffDic;
   std::optional<engine::RoutineHandle> _buffCoroutine;
+  std::optional<engine::RoutineHandle> _blinkCoroutine;
   DiceCustomize _customize;
   int _currentCustomizeIndex = 0;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/characters/CharacterSceneFixture.h"
+#include "progression/UpgradeManager.h"
 
 namespace {
 
@@ -77,6 +78,43 @@ TEST_F(CharacterTest, ABuffShowsItsColoursAndTheCountdownRestoresTheBareLook) {
   EXPECT_FALSE(die.WingsBuff->activeSelf()) << "no buff object outlives its buff";
   EXPECT_TRUE(die.LevelText->gameObject().activeSelf());
   EXPECT_EQ(die.MainCircle->color, die.BuffColorsList[0].MainCircleColor);
+}
+
+// The blinking fills the last two seconds of a buff; a buff that ends sooner, by its own short
+// countdown or by the manager, must take its ring with it.
+TEST_F(CharacterTest, TheBuffRingStaysHiddenOnceTheBuffHasEnded) {
+  struct Case {
+    const char* name;
+    TableType buff;
+    float endedByManagerAfter;  // 0: the countdown ends it
+  };
+  const LevelData& level = DataManager::PlayerData().CurrentLevelDataValue(DataManager::BaseData());
+  Field({"o.o"});
+  int cell = 0;
+  for (const Case c : {Case{"spring, shorter than the blinking", TableType::Buf2, 0},
+                       Case{"helmet ended by a fight", TableType::Buf1, 0.5f}}) {
+    SCOPED_TRACE(c.name);
+    Character& die = Place(cell + 1, {0, cell}, 1);
+    cell += 2;
+    const float seconds = UpgradeManager::CalcBuffDuration(level.BuffDictionary.at(c.buff));
+    die.BuffReceive(c.buff);
+    ASSERT_EQ(die.CurrentBuff, c.buff);
+    const float end = c.endedByManagerAfter > 0 ? c.endedByManagerAfter : seconds;
+    if (c.endedByManagerAfter > 0) {
+      Frames(static_cast<int>(c.endedByManagerAfter * 30));
+      die.CurrentBuff = TableType::Empty;
+      die.BuffTimeout();
+    } else {
+      Frames(static_cast<int>(seconds * 30) + 2);
+    }
+    ASSERT_EQ(die.CurrentBuff, TableType::Empty);
+    int framesShown = 0;
+    for (int frame = 0; frame < static_cast<int>((seconds - end + Character::kBlinkLead + 1) * 30); ++frame) {
+      Frames(1);
+      framesShown += die.BuffCircle->gameObject().activeSelf() || die.BuffCircleBar->gameObject().activeSelf();
+    }
+    EXPECT_EQ(framesShown, 0) << "frames with the ring up after the buff ended";
+  }
 }
 
 TEST_F(CharacterTest, RemovalDestroysTheDieAQuarterSecondLater) {
