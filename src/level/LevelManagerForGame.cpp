@@ -1,6 +1,7 @@
 #include "level/LevelManagerForGame.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/GEMP.h"
 #include "core/Payload.h"
@@ -58,9 +59,12 @@ void LevelManagerForGame::TryAgainGame(const Payload&) {
   ResetLevelToStart();
 }
 
+// The location is the one the level was lost in: a restart may come with a new location
+// already chosen, and a level never played is not lost.
 void LevelManagerForGame::CountLostBonusLevel() {
-  if (DataManager::CurrentLevelData().LevelType != LevelType::Bonus || _levelComplete) return;
-  AdvanceLevelSetCounter();
+  if (const std::optional<int> location = std::exchange(_lostBonusLevelLocation, std::nullopt)) {
+    AdvanceLevelSetCounter(*location);
+  }
 }
 
 void LevelManagerForGame::ResetLevelToStart() {
@@ -87,18 +91,26 @@ void LevelManagerForGame::MoveWaterAndBackgroundToStartPosition() {
 
 void LevelManagerForGame::PlayerWinGame(const Payload&) {
   _levelComplete = true;
-  AdvanceLevelSetCounter();
+  _lostBonusLevelLocation.reset();
+  AdvanceLevelSetCounter(DataManager::PlayerData().CurrentLocationIndex);
 }
 
-void LevelManagerForGame::AdvanceLevelSetCounter() {
+void LevelManagerForGame::AdvanceLevelSetCounter(int index) {
   PlayerPrefsDataObject& player = DataManager::PlayerData();
-  const int index = player.CurrentLocationIndex;
   if (index < 0 || static_cast<std::size_t>(index) >= player.LocationProgress.size()) return;
   ++player.LocationProgress[static_cast<std::size_t>(index)].LevelSetCounter;
   DataManager::SavePlayerData();
 }
 
-void LevelManagerForGame::PlayerLoseGame(const Payload&) { _levelComplete = false; }
+void LevelManagerForGame::PlayerLoseGame(const Payload&) {
+  _levelComplete = false;
+  if (DataManager::CurrentLevelData().LevelType == LevelType::Bonus) {
+    _lostBonusLevelLocation = DataManager::PlayerData().CurrentLocationIndex;
+  }
+}
+
+// Played on after the loss, so not lost (yet).
+void LevelManagerForGame::ContinueGame(const Payload&) { _lostBonusLevelLocation.reset(); }
 
 // The player's line stays PlayerStartPosition lines above the oldest stored line; other dice
 // never move the window.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/events/IEventGame.h"
 #include "core/events/IEventGameWin.h"
 #include "core/events/IEventLevel.h"
@@ -34,7 +36,7 @@ class LevelManagerForGame : public LevelManager,
   void GenerateLine(const Payload&) override {}
   void LoadingFinish(const Payload&) override {}
   void PlayGame(const Payload&) override {}
-  void ContinueGame(const Payload&) override {}
+  void ContinueGame(const Payload& data) override;
   void GameProgress(const Payload&) override {}
   void LoadingProgress(const Payload&) override {}
   void PauseGame(const Payload&) override {}
@@ -55,7 +57,9 @@ class LevelManagerForGame : public LevelManager,
   void RecycleOldestLine();
   void LeapWaterAndScenery();
   void CountLostBonusLevel();
-  void AdvanceLevelSetCounter();
+  void AdvanceLevelSetCounter(int locationIndex);
 
   bool _levelComplete = false;
+  // Where a bonus level was lost, until the restart counts it.
+  std::optional<int> _lostBonusLevelLocation;
 };

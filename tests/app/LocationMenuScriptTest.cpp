@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "HeadlessGameTest.h"
+#include "data/DataManager.h"
 
 using testing::ElementsAre;
 
@@ -64,4 +65,23 @@ TEST_F(LocationMenuScriptTest, PressesAndSwipesBrowseAndTheChoiceIsSaved) {
   const auto& player = LoadSaved();
   EXPECT_EQ(player.CurrentLocationIndex, 1);
   EXPECT_NE(std::find(player.OpenedLocations.begin(), player.OpenedLocations.end(), 1), player.OpenedLocations.end());
+}
+
+// A bonus level waiting in the chosen location is played there, not counted as lost.
+TEST_F(LocationMenuScriptTest, ChoosingALocationKeepsItsWaitingBonusLevel) {
+  ASSERT_TRUE(SaveChanged([] { DataManager::PlayerData().LocationProgress.at(1).LevelSetCounter = 3; }));
+  ASSERT_EQ(LoadSaved().LocationProgress.at(1).LevelSetCounter, 3);
+  Forget();
+  Run("frames 10\n"
+      "emit Game.LoadingFinish\n"
+      "frames 2\n"
+      "press LocationButton\n"
+      "press NextLocationButton\n"
+      "frames 2\n"
+      "press SelectLocationButton\n"
+      "wait 3\n");
+  ASSERT_THAT(selected, ElementsAre(1));
+  const auto& player = LoadSaved();
+  EXPECT_EQ(player.LocationProgress.at(1).LevelSetCounter, 3);
+  EXPECT_EQ(player.CurrentLevelType(), LevelType::Bonus);
 }

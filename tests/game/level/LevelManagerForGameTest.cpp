@@ -218,6 +218,61 @@ TEST_F(LevelManagerForGameTest, TheLevelCounterAdvancesOnAWinAndOnALostBonusLeve
   }
 }
 
+// A restart counts a bonus level as lost only when one was played and lost, and counts it in the
+// location it was lost in, whatever location the restart goes to.
+TEST_F(LevelManagerForGameTest, OnlyABonusLevelPlayedAndLostIsCountedAtTheRestart) {
+  enum class Step { Lose, Continue, Win, Restart, ChooseOther };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    int firstCounter;   // the first location's counter afterwards, from 1 (a bonus level waits)
+    int secondCounter;  // the second location's, from 1 (a bonus level waits there too)
+  };
+  const Case cases[] = {
+      {"the other location chosen before any play", {Step::ChooseOther}, 1, 1},
+      {"lost, restarted, then the other location chosen", {Step::Lose, Step::Restart, Step::ChooseOther}, 2, 1},
+      {"lost, and the restart goes to the other location", {Step::Lose, Step::ChooseOther}, 2, 1},
+      {"lost, continued and won", {Step::Lose, Step::Continue, Step::Win, Step::Restart}, 2, 1},
+      {"lost, continued and lost again", {Step::Lose, Step::Continue, Step::Lose, Step::Restart}, 2, 1},
+  };
+  const BaseDataObject& config = DataManager::BaseData();
+  ASSERT_GE(config.Locations.size(), 2u);
+  AddLocationTemplates(config.Locations[1].PrefabNamePrefix);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetStore();
+    PlayerPrefsDataObject& player = DataManager::PlayerData();
+    player.CurrentLocationIndex = 0;
+    player.CurrentLocation = config.Locations[0];
+    for (int location : {0, 1}) {
+      // With a period of 2 the level after counter 1 is a bonus level.
+      player.LocationProgress.at(location).LevelSetCounter = 1;
+    }
+    player.CurrentLocation.StandartLevelCount = 2;
+    Loaded();
+    for (const Step step : c.steps) {
+      switch (step) {
+        case Step::Lose: GEMP::Emit(EventType::Game::PlayerLose); break;
+        case Step::Continue: GEMP::Emit(EventType::Game::Continue); break;
+        case Step::Win: GEMP::Emit(EventType::Game::PlayerWin); break;
+        case Step::Restart: GEMP::Emit(EventType::Game::TryAgain); break;
+        case Step::ChooseOther:
+          // As the achievement manager switches it before the level manager hears of it.
+          player.CurrentLocationIndex = 1;
+          player.CurrentLocation = config.Locations[1];
+          player.CurrentLocation.StandartLevelCount = 2;
+          GEMP::Emit(EventType::Achievement::SelectNewLocation, IEventSelectNewLocation_Message(1, true));
+          break;
+      }
+    }
+    EXPECT_EQ(player.LocationProgress.at(0).LevelSetCounter, c.firstCounter);
+    EXPECT_EQ(player.LocationProgress.at(1).LevelSetCounter, c.secondCounter);
+    scene.Destroy(managerObject);
+    managerObject = nullptr;
+    scene.Step(0);
+  }
+}
+
 TEST_F(LevelManagerForGameTest, ALocationChangeRebuildsOnlyWhenAskedToUpdateNow) {
   LevelManagerForGame& manager = Loaded();
   engine::GameObject* water = manager.waterObjects().front();
