@@ -184,8 +184,11 @@ void CharacterManagerForTutorial::TakeCoin(Character& player, const std::shared_
   ResourceManager::AddResourceByType(ResourceManager::ResourceType::MONEY, 1, true);
 }
 
+// A die that dies standing (its table collapsed, a bot landed on it) still had its input; the
+// revive gives it back.
 void CharacterManagerForTutorial::KillPlayer() {
   CharacterManager::KillPlayer();
+  GEMP::Emit(EventType::InputManager::InputBlock, true);
   StartRoutine(ReviveWithDelay());
 }
 

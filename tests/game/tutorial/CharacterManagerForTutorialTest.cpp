@@ -5,6 +5,7 @@
 
 #include "core/messages/BotJumpInfo.h"
 #include "game/tutorial/TutorialSceneFixture.h"
+#include "input/InputManager.h"
 #include "tutorial/CharacterManagerForTutorial.h"
 #include "tutorial/LevelManagerForTutorial.h"
 
@@ -176,6 +177,30 @@ TEST_F(CharacterManagerForTutorialTest, ALostPlayerComesBackHalfASecondLaterAtTh
     EXPECT_TRUE(LevelManager::GetCellById(Player().CurrentCellId)->IsCellSafe());
     EXPECT_EQ(emitted.back(), "InputManager.InputBlock") << "the revived player may jump again";
   }
+}
+
+// The taps of a die that died where it stood reach nothing until it is back.
+TEST_F(CharacterManagerForTutorialTest, ADieThatDiesStandingTakesNoTapsUntilItsRevive) {
+  auto& input = scene.CreateObject("InputManager").AddComponent<InputManager>();
+  extraObjects.push_back(&input.gameObject());
+  Frames(1);
+  StartStage(Configured());
+  GEMP::Emit(EventType::InputManager::InputBlock, false);
+  GEMP::Emit(EventType::Input::Right, PlayerId());
+  Frames(20);
+  ASSERT_EQ(Player().CurrentCellId, (engine::Vector2Int{1, 5}));
+  ASSERT_FALSE(input.isInputBlocked());
+
+  const std::shared_ptr<LevelCell> table = LevelManager::GetCellById(Player().CurrentCellId);
+  table->TableType = TableType::Empty;  // collapsed under it
+  GEMP::Emit(EventType::CharacterManager::TableDestroyed, table.get());
+  EXPECT_EQ(Count("Tutorial.TutorialFail"), 0);
+  EXPECT_TRUE(input.isInputBlocked()) << "dead, before the revive";
+  Frames(13);
+  EXPECT_TRUE(input.isInputBlocked()) << "dead, before the revive";
+  Frames(3);
+  EXPECT_EQ(Count("Tutorial.TutorialFail"), 1);
+  EXPECT_FALSE(input.isInputBlocked()) << "revived";
 }
 
 TEST_F(CharacterManagerForTutorialTest, ClearingTheBoardRemovesBothBotsAndTheNextStageCallsOffTheRevive) {
