@@ -56,7 +56,10 @@ void OfflineIncomeView::Open(int time, int valueCount, bool ADView) {
   if (GetWithoutAdButton) Show(&GetWithoutAdButton->gameObject(), ADView);
 }
 
-void OfflineIncomeView::Close() { gameObject().SetActive(false); }
+void OfflineIncomeView::Close() {
+  StopWaitingForAd();
+  gameObject().SetActive(false);
+}
 
 void OfflineIncomeView::OnGetAdPressed() {
   if (ADManager::IsRewardAdvAvailable()) {
@@ -66,13 +69,31 @@ void OfflineIncomeView::OnGetAdPressed() {
   _waitingForAD = true;
   Show(Loader, true);
   Show(WindowLocker, true);
+  _adWait = StartRoutine(GiveUpWaitingForAd());
 }
 
 void OfflineIncomeView::I_ADLoaded(const Payload& data) {
   const auto* loaded = data.Record<ADLoaded_Message>();
   if (!_waitingForAD || !loaded || loaded->ADType != ADType::Rewarded) return;
-  _waitingForAD = false;
+  StopWaitingForAd();
   RequestAd();
+}
+
+// Offline, no video ever loads: the lock would stay up for the session and the income be lost
+// at the next quit. After a while the wait ends as a failed video does, with the plain amount.
+engine::Routine OfflineIncomeView::GiveUpWaitingForAd() {
+  co_await engine::WaitForSeconds{ADWaitSeconds};
+  _adWait.reset();
+  StopWaitingForAd();
+  Show(Loader, false);
+  Show(WindowLocker, false);
+  Collect.Raise();
+}
+
+void OfflineIncomeView::StopWaitingForAd() {
+  _waitingForAD = false;
+  if (_adWait) StopRoutine(*_adWait);
+  _adWait.reset();
 }
 
 // A failed advertisement still pays the plain amount, so the popup never leaves empty-handed.

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include <optional>
+
 #include "core/events/IADLoaded.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "ui/UiEvent.h"
 
@@ -26,6 +29,8 @@ class OfflineIncomeView : public engine::Component, public IADLoaded {
   engine::Button* GetWithoutAdButton = nullptr;
   engine::GameObject* Loader = nullptr;
   engine::GameObject* WindowLocker = nullptr;
+  // How long a multiplied collect waits for a rewarded video before it collects plainly.
+  float ADWaitSeconds = 6;
 
   // Raised by both plain collect buttons.
   UiEvent<> Collect;
@@ -48,6 +53,9 @@ class OfflineIncomeView : public engine::Component, public IADLoaded {
  private:
   void OnGetAdPressed();
   void RequestAd();
+  engine::Routine GiveUpWaitingForAd();
+  void StopWaitingForAd();
 
   bool _waitingForAD = false;
+  std::optional<engine::RoutineHandle> _adWait;
 };

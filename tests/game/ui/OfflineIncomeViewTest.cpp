@@ -130,6 +130,36 @@ TEST_F(OfflineIncomeViewTest, WithoutAnAdvertisementItWaitsLockedUntilARewardedV
   EXPECT_EQ(Names("AD.Watch").size(), 1u);
 }
 
+// An offline phone never loads a video: the wait ends by itself with the plain amount, and
+// leaves nothing locked.
+TEST_F(OfflineIncomeViewTest, AWaitThatNoVideoEndsCollectsPlainlyAndUnlocks) {
+  view->Open(600, 10, true);
+  view->GetAdButton->button()->Click();
+  ASSERT_TRUE(view->WindowLocker->activeSelf());
+  const int frames = static_cast<int>(view->ADWaitSeconds * 30);
+  for (int i = 0; i < frames - 2; ++i) scene.Step(1.0f / 30);
+  EXPECT_EQ(collects, 0) << "still waiting";
+  EXPECT_TRUE(view->waitingForAD());
+  for (int i = 0; i < 4; ++i) scene.Step(1.0f / 30);
+  EXPECT_EQ(collects, 1);
+  EXPECT_FALSE(view->waitingForAD());
+  EXPECT_FALSE(view->WindowLocker->activeSelf());
+  EXPECT_FALSE(view->Loader->activeSelf());
+  EXPECT_TRUE(Names("AD.Watch").empty());
+  GEMP::Emit(EventType::AD::ADLoaded, ADLoaded_Message(ADType::Rewarded));
+  EXPECT_TRUE(Names("AD.Watch").empty()) << "a video loading later asks for nothing";
+}
+
+TEST_F(OfflineIncomeViewTest, AVideoLoadingWithinTheWaitIsWatchedAndNothingIsCollectedBesides) {
+  view->Open(600, 10, true);
+  view->GetAdButton->button()->Click();
+  scene.Step(1);
+  GEMP::Emit(EventType::AD::ADLoaded, ADLoaded_Message(ADType::Rewarded));
+  EXPECT_EQ(Names("AD.Watch").size(), 1u);
+  for (int i = 0; i < static_cast<int>(view->ADWaitSeconds * 30) + 5; ++i) scene.Step(1.0f / 30);
+  EXPECT_EQ(collects, 0);
+}
+
 TEST_F(OfflineIncomeViewTest, ADestroyedPopupLeavesTheBus) {
   view->GetAdButton->button()->gameObject().SetActive(true);
   view->gameObject().SetActive(true);
