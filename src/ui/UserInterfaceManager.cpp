@@ -312,6 +312,7 @@ void UserInterfaceManager::ContinueGame(const Payload&) {
 
 void UserInterfaceManager::PlayerWinGame(const Payload&) {
   StopAllRoutines();
+  _winCrystalsPending = true;
   StartRoutine(WinRoutine());
 }
 
@@ -328,22 +329,34 @@ engine::Routine UserInterfaceManager::WinRoutine() {
   SetText(KillPoint, fmt::format("{0}", CharacterManager::PlayerLevel()));
   SetText(WinTitle, RandomTitle(_winTitleText));
   Show(WinParent, true);
-  CommitWinCrystals();
+  ShowWinCrystals();
   Show(WithADState, false);
   Show(WithoutADState, false);
   ShowNextLocationProgress();
   if (EndLevelAnimator) EndLevelAnimator->SetInteger(kState, kStateWin);
 }
 
-void UserInterfaceManager::CommitWinCrystals() {
-  EnsureOneCrystal();
-  const int collected = Collected();
-  SetText(WinCrystallsCollected, fmt::format("{0}", collected));
-  EmitWalkthroughReward(collected);
-  ResourceManager::CompleteTransaction();
-  DataManager::SavePlayerData();
+void UserInterfaceManager::ShowWinCrystals() {
+  CommitWinCrystals();
+  SetText(WinCrystallsCollected, fmt::format("{0}", ResourceManager::HasPrevTransactionResourceByType(ResourceType::MONEY)));
   SetText(WinCrystallsCount, fmt::format("{0}", Balance()));
 }
+
+// Once per win: the level is saved as won at once, so its crystals must not wait for the win
+// screen when the game is closed or sent away before it shows.
+void UserInterfaceManager::CommitWinCrystals() {
+  if (!std::exchange(_winCrystalsPending, false)) return;
+  EnsureOneCrystal();
+  EmitWalkthroughReward(Collected());
+  ResourceManager::CompleteTransaction();
+  DataManager::SavePlayerData();
+}
+
+void UserInterfaceManager::OnApplicationPause(bool paused) {
+  if (paused) CommitWinCrystals();
+}
+
+void UserInterfaceManager::OnApplicationQuit() { CommitWinCrystals(); }
 
 void UserInterfaceManager::ShowNextLocationProgress() {
   if (!NextLocationSlider) return;
@@ -436,6 +449,7 @@ void UserInterfaceManager::TryAgain() {
   }
   EmitWalkthroughReward(Collected());
   GEMP::Emit(EventType::Analytics::LevelCompleteCollect, true);
+  _winCrystalsPending = false;
   ResourceManager::CompleteTransaction();
   DataManager::SavePlayerData();
   if (_restartLocation) {

@@ -269,6 +269,8 @@ class UserInterfaceManager : public engine::Component,
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
  private:
   void WireButtons();
@@ -279,6 +281,7 @@ class UserInterfaceManager : public engine::Component,
   engine::Routine LoseRoutine();
   engine::Routine CloseOfflineIncomeNextFrame();
   void CommitWinCrystals();
+  void ShowWinCrystals();
   void ShowNextLocationProgress();
   void FinishWin();
   void CheckAndShowNewAchievementWindow(std::function<void()> closeCallback);
@@ -307,6 +310,7 @@ class UserInterfaceManager : public engine::Component,
   std::function<void()> _achivementCloseCallback;
   int _currentShowNewLocation = -1;
   bool registered_ = false;
+  bool _winCrystalsPending = false;  // from the win until its crystals are in the balance
 
   friend class LocationMenu;
   friend class NewLocationPopup;

@@ -23,6 +23,18 @@ class PlayThroughTest : public HeadlessGameTest {
     ASSERT_TRUE(SaveTutorialDone());
   }
 
+  struct Saved {
+    int balance;
+    int progress;
+  };
+  Saved SavedProgress() {
+    const PlayerPrefsDataObject& player = LoadSaved();
+    const Saved saved{player.Resources.empty() ? 0 : player.Resources.front().Count,
+                      player.LocationProgress.at(static_cast<std::size_t>(player.CurrentLocationIndex)).Progress};
+    Forget();
+    return saved;
+  }
+
   int LevelSetCounter() {
     const PlayerPrefsDataObject& player = LoadSaved();
     return player.LocationProgress.at(static_cast<std::size_t>(player.CurrentLocationIndex)).LevelSetCounter;
@@ -66,4 +78,28 @@ TEST_F(PlayThroughTest, AFallIntoTheWaterLosesAndAContinueRevivesUntilTheNextFal
               ElementsAre("Game.Play", "Game.Pause", "Game.PlayerLose", "Game.Continue", "Game.Play", "Game.Pause",
                           "Game.PlayerLose"));
   EXPECT_EQ(state["game"]["GamePaused"], true);
+}
+
+// A won level pays its crystals however soon after the win the game is closed or sent away;
+// the level counts as won at once.
+TEST_F(PlayThroughTest, AWonLevelsCrystalsAreKeptWhenTheGameClosesBeforeTheWinScreen) {
+  struct Case {
+    const char* name;
+    const char* afterTheWin;
+    bool winScreenShown;
+  };
+  for (const Case c : {Case{"closed at once", "", false}, Case{"sent away at once, then back", "pause\nresume\nwait 2\n", true},
+                       Case{"closed on the win screen", "wait 2\n", true}}) {
+    SCOPED_TRACE(c.name);
+    const Saved before = SavedProgress();
+    Run(Zigzag() + c.afterTheWin);
+    ASSERT_THAT(Only(events, {"Game.PlayerWin"}), ElementsAre("Game.PlayerWin"));
+    const Saved after = SavedProgress();
+    EXPECT_EQ(after.progress, before.progress + 1);
+    EXPECT_EQ(after.balance, before.balance + 1) << "the one crystal a won level always pays";
+    EXPECT_EQ(state["screens"]["WinParent"], c.winScreenShown);
+    if (c.winScreenShown) {
+      EXPECT_EQ(state["texts"]["WinCrystallsCollected"], "1");
+    }
+  }
 }

@@ -4,7 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "core/GEMP.h"
 #include "data/BaseDataObject.h"
+#include "data/ResourceManager.h"
+#include "game/ui/MenuFixture.h"
 #include "data/PlayerPrefsDataObject.h"
 #include "ui/UserInterfaceManager.h"
 #include "ui/WinScreenNextLocation.h"
@@ -55,4 +58,57 @@ TEST(WinScreenNextLocationTest, TargetsTheNearestLocationAheadOrTheFurthestBehin
   const WinScreenNextLocation stay = WinScreenNextLocation::For(config, player);
   EXPECT_EQ(stay.target.Name, "L2");  // nothing opens from here: the bar counts towards where the player is
   EXPECT_EQ(stay.total, 5);
+}
+
+namespace {
+
+// The interface manager with no screens laid out: what a win does to the crystals.
+class WinCrystalsTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    Create<UserInterfaceManager>();
+    scene.Step(0);
+  }
+
+  static int Pending() { return ResourceManager::HasResourceByType(ResourceType::MONEY, true); }
+  void Run(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 30); ++i) scene.Step(1.0f / 30);
+  }
+};
+
+}  // namespace
+
+// The level is saved as won at once; its crystals must not wait for the win screen when the game
+// is closed or sent away first, nor be paid twice when it comes back.
+TEST_F(WinCrystalsTest, AWinsCrystalsAreCommittedOnceWhenTheGameLeavesBeforeTheWinScreen) {
+  struct Case {
+    const char* name;
+    bool quit;
+  };
+  for (const Case c : {Case{"sent away", false}, Case{"closed", true}}) {
+    SCOPED_TRACE(c.name);
+    SetBalance(100);
+    ResourceManager::AddResourceByType(ResourceType::MONEY, 4, true);
+    ForgetSaves();
+    GEMP::Emit(EventType::Game::PlayerWin);
+    Run(0.5f);
+    c.quit ? scene.ApplicationQuit() : scene.ApplicationPause(true);
+    EXPECT_EQ(Balance(), 104);
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_TRUE(Saved());
+    if (!c.quit) scene.ApplicationPause(false);
+    Run(1);
+    EXPECT_EQ(Balance(), 104) << "paid once";
+    EXPECT_EQ(ResourceManager::HasPrevTransactionResourceByType(ResourceType::MONEY), 4);
+  }
+}
+
+TEST_F(WinCrystalsTest, LeavingWithNoWinPendingCommitsNothing) {
+  SetBalance(100);
+  ResourceManager::AddResourceByType(ResourceType::MONEY, 4, true);
+  scene.ApplicationPause(true);
+  scene.ApplicationQuit();
+  EXPECT_EQ(Balance(), 100);
+  EXPECT_EQ(Pending(), 4);
 }
