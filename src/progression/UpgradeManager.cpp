@@ -145,9 +145,11 @@ void UpgradeManager::I_UpgradeLevelUp(const Payload& data) {
   const int type = message->Type;
   const int price = NextLevelPrice(type);
   if (ResourceManager::HasResourceByType(ResourceType::MONEY, false) < price) return;
+  // Level and balance change together before the one save, so that a save made by a listener of
+  // the spend, or the game killed at any moment, never keeps one without the other.
   RaiseLevel(type);
-  DataManager::SavePlayerData();
   ResourceManager::SpendResourceByType(ResourceType::MONEY, price, false, false);
+  DataManager::SavePlayerData();
   GEMP::Emit(EventType::Analytics::Upgrade, UpgradeAnalytics_Message(static_cast<Upgrade>(type), LevelOf(type)));
   GEMP::Emit(EventType::Analytics::Resource,
              AnalyticsResource_Message(AnalyticsResource_Message::FlowType::Sink,

@@ -135,6 +135,33 @@ TEST_F(UpgradeManagerTest, BuyingWithTooLittleCurrencyChangesNothing) {
   EXPECT_THAT(Names(), ElementsAre("Upgrade.UpgradeLevelUp", "Upgrade.UpgradeLevelUp"));
 }
 
+// The game may be killed at any moment, so every file the purchase leaves on disk, looked at
+// whenever anything is emitted and at the end, holds the level and the balance of one side of it.
+TEST_F(UpgradeManagerTest, EverySaveOfAPurchaseHoldsItsLevelAndBalanceTogether) {
+  SaveToDisk();
+  Create<UpgradeManager>();
+  SetLevel(Upgrade::Level, 1);
+  SetBalance(1000);
+  ASSERT_TRUE(DataManager::SavePlayerData());
+  const int price = UpgradeManager::NextLevelPrice(static_cast<int>(Upgrade::Level));
+  const auto onDisk = [this] {
+    const PlayerPrefsDataObject saved = OnDisk();
+    return std::pair(saved.UpgradeLevels[static_cast<std::size_t>(Upgrade::Level)], saved.Resources.at(0).Count);
+  };
+  std::vector<std::pair<int, int>> seen;
+  GEMP::SetEmitObserver([&](EventValue, const Payload&) { seen.push_back(onDisk()); });
+
+  GEMP::Emit(EventType::Upgrade::UpgradeLevelUp, UpgradeLevelUp_Message(Upgrade::Level));
+  GEMP::SetEmitObserver(nullptr);
+  seen.push_back(onDisk());
+
+  for (const auto& [level, balance] : seen) {
+    EXPECT_TRUE((level == 1 && balance == 1000) || (level == 2 && balance == 1000 - price))
+        << "level " << level << " saved with balance " << balance;
+  }
+  EXPECT_EQ(seen.back(), std::pair(2, 1000 - price));
+}
+
 // The tab arms the advertisement; its completion event carries the grant here.
 TEST_F(UpgradeManagerTest, AnAdvertisementGrantsTheNextLevelFreeAndDisarmsTheOffer) {
   Create<UpgradeManager>();
