@@ -4,6 +4,7 @@
 
 #include "core/GEMP.h"
 #include "core/Payload.h"
+#include "core/SaturatingAdd.h"
 #include "core/messages/IEventSelectNewLocation_Message.h"
 #include "core/messages/OccupyCell_Message.h"
 #include "data/DataManager.h"
@@ -94,7 +95,8 @@ void LevelManagerForGame::AdvanceLevelSetCounter() {
   PlayerPrefsDataObject& player = DataManager::PlayerData();
   const int index = player.CurrentLocationIndex;
   if (index < 0 || static_cast<std::size_t>(index) >= player.LocationProgress.size()) return;
-  ++player.LocationProgress[static_cast<std::size_t>(index)].LevelSetCounter;
+  int& counter = player.LocationProgress[static_cast<std::size_t>(index)].LevelSetCounter;
+  counter = SaturatingAdd(counter, 1);
   DataManager::SavePlayerData();
 }
 
@@ -113,7 +115,7 @@ void LevelManagerForGame::OccupyCell(const Payload& data) {
 
 void LevelManagerForGame::MoveLineForward() {
   const BaseDataObject& config = DataManager::BaseData();
-  if (MaxIndexInLevel < FinishLine + config.NumberOfLinesAfterFinish) RecycleOldestLine();
+  if (MaxIndexInLevel < SaturatingAdd(FinishLine, config.NumberOfLinesAfterFinish)) RecycleOldestLine();
   ++MinIndexInLevel;
   ++MaxIndexInLevel;
   ++_minIndexInInstancedObjects;

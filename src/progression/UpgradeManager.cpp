@@ -8,6 +8,7 @@
 
 #include "core/GEMP.h"
 #include "core/LogSystem.h"
+#include "core/SaturatingAdd.h"
 #include "core/messages/AnalyticsResource_Message.h"
 #include "core/messages/CollectOfflineIncome_Message.h"
 #include "core/messages/OfflineIncome_Message.h"
@@ -133,7 +134,8 @@ void UpgradeManager::SaveExitTime() {
 void UpgradeManager::RaiseLevel(int type) {
   auto& levels = DataManager::PlayerData().UpgradeLevels;
   if (levels.size() <= static_cast<std::size_t>(type)) levels.resize(static_cast<std::size_t>(type) + 1, 0);
-  ++levels[static_cast<std::size_t>(type)];
+  int& level = levels[static_cast<std::size_t>(type)];
+  level = SaturatingAdd(level, 1);
 }
 
 void UpgradeManager::I_UpgradeLevelUp(const Payload& data) {
@@ -144,6 +146,7 @@ void UpgradeManager::I_UpgradeLevelUp(const Payload& data) {
   }
   const int type = message->Type;
   const int price = NextLevelPrice(type);
+  if (LevelOf(type) == std::numeric_limits<int>::max()) return;  // the top level: nothing left to sell
   if (ResourceManager::HasResourceByType(ResourceType::MONEY, false) < price) return;
   // Level and balance change together before the one save, so that a save made by a listener of
   // the spend, or the game killed at any moment, never keeps one without the other.

@@ -9,6 +9,7 @@
 #include "characters/CharacterManager.h"
 #include "core/GEMP.h"
 #include "core/GEMPMessage.h"
+#include "core/SaturatingAdd.h"
 #include "core/UIExtensions.h"
 #include "core/messages/AD_Message.h"
 #include "core/messages/AnalyticsResource_Message.h"
@@ -179,7 +180,7 @@ void UserInterfaceManager::ShowStrikeThroughLines() {
 }
 
 void UserInterfaceManager::ShowLevelNumbers(int current) {
-  SetText(CurrentLocationLevelText, fmt::format("{0}", current + 1));
+  SetText(CurrentLocationLevelText, fmt::format("{0}", SaturatingAdd(current, 1)));
   SetText(NextLocationLevelText, fmt::format("{0}", current + 2));
 }
 
@@ -273,11 +274,11 @@ void UserInterfaceManager::StartGame() {
 }
 
 void UserInterfaceManager::UpdateInGameCrystalls() {
-  SetText(CurrentCrystallText, fmt::format("{0}", Balance() + Collected()));
+  SetText(CurrentCrystallText, fmt::format("{0}", SaturatingAdd(Balance(), Collected())));
 }
 
 void UserInterfaceManager::AddJumpScore(const Payload&) {
-  SetText(CurrentScoreText, fmt::format("{0}", AchievementManager::CurrentJumpScore() + 1));
+  SetText(CurrentScoreText, fmt::format("{0}", SaturatingAdd(AchievementManager::CurrentJumpScore(), 1)));
   if (LevelProgress) LevelProgress->SetValue(CurrentLevelProgress());
 }
 
