@@ -84,24 +84,20 @@ int UpgradeManager::NextLevelPrice(int type) {
   return RoundToInt(Power(data->PriceRatio, LevelOf(type)) * static_cast<float>(data->Price));
 }
 
-// Past 2038 the count wraps, as the saved ExitTime does.
-int UpgradeManager::CurrentTime() { return static_cast<int>(WallClock::Current().UnixSeconds()); }
+std::int64_t UpgradeManager::CurrentTime() { return WallClock::Current().UnixSeconds(); }
 
 // Measured at the first request (the creation), so a later pause cannot add to it. A first run
 // measures nothing; a clock set back gives a negative closed time, which counts as none.
 int UpgradeManager::CalculateOfflineTime() {
   const auto& config = DataManager::BaseData();
   if (!_currentGameSessionOfflineTime) {
-    const int exitTime = DataManager::PlayerData().ExitTime;
-    _currentGameSessionOfflineTime =
-        exitTime <= 0 ? 0
-                      : static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(CurrentTime()) - exitTime,
-                                                                   std::numeric_limits<int>::min(),
-                                                                   std::numeric_limits<int>::max()));
+    const std::int64_t exitTime = DataManager::PlayerData().ExitTime;
+    _currentGameSessionOfflineTime = exitTime <= 0 ? 0 : SaturatingAdd(CurrentTime(), -exitTime);
   }
   if (config.IncomeIntervalOffline <= 0) return 0;
-  const int closed = std::min(*_currentGameSessionOfflineTime, config.MaximumIncomeTimeOffline);
-  return std::max(0, closed) / config.IncomeIntervalOffline;
+  // Below the configured cap, an int: so are the intervals.
+  const std::int64_t closed = std::min<std::int64_t>(*_currentGameSessionOfflineTime, config.MaximumIncomeTimeOffline);
+  return static_cast<int>(std::max<std::int64_t>(0, closed) / config.IncomeIntervalOffline);
 }
 
 void UpgradeManager::Awake() {

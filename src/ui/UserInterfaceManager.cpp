@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -242,7 +243,9 @@ void UserInterfaceManager::LoadingFinish(const Payload&) {
   if (_offlineIncomeData) {
     const OfflineIncome_Message income = *std::exchange(_offlineIncomeData, std::nullopt);
     if (OfflineIncomeView) {
-      OfflineIncomeView->Open(income.Time * DataManager::BaseData().IncomeIntervalOffline, income.Money, true);
+      // Two ints multiplied in 64 bits cannot overflow.
+      const std::int64_t seconds = std::int64_t{income.Time} * DataManager::BaseData().IncomeIntervalOffline;
+      OfflineIncomeView->Open(seconds, income.Money, true);
     }
   }
   Show(GameInfo, false);

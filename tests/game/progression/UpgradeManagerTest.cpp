@@ -44,7 +44,7 @@ class UpgradeManagerTest : public ProgressionTest {
     ResourceManager::SpendResourceByType(ResourceType::MONEY, Balance(), true, false);
     ResourceManager::AddResourceByType(ResourceType::MONEY, amount, false);
   }
-  void ClosedFor(int seconds) { player().ExitTime = static_cast<int>(clock.now) - seconds; }
+  void ClosedFor(int seconds) { player().ExitTime = clock.now - seconds; }
 };
 
 struct PriceCase {
@@ -269,6 +269,31 @@ TEST_F(UpgradeManagerTest, AFirstRunEarnsNothingLaterInTheSession) {
   GEMP::Emit(EventType::Upgrade::CollectOfflineIncome, CollectOfflineIncome_Message(1));
   EXPECT_EQ(Balance(), balance);
   EXPECT_EQ(manager.CalculateOfflineTime(), 0);
+}
+
+// From 2038-01-19 Unix time no longer fits 32 bits: the exit time saved in one run must still
+// pay the next one, across that moment and long after it.
+TEST_F(UpgradeManagerTest, OfflineIncomeIsStillPaidPast2038) {
+  for (const std::int64_t quitAt : {std::int64_t{2147483000}, std::int64_t{4102444800}}) {
+    SCOPED_TRACE(quitAt);
+    clock.now = quitAt;
+    SaveToDisk();
+    auto& session = Create<UpgradeManager>();
+    scene.ApplicationQuit();
+    EXPECT_EQ(OnDisk().ExitTime, quitAt);
+    scene.Destroy(&session.gameObject());
+    scene.Step(0);
+
+    clock.Advance(3 * 3600);
+    SaveToDisk();  // the next run, loading the file
+    emitted.clear();
+    auto& next = Create<UpgradeManager>();
+    EXPECT_EQ(Only<OfflineIncome_Message>("Upgrade.OfflineIncome").Time, 120);
+    GEMP::Emit(EventType::Upgrade::CollectOfflineIncome, CollectOfflineIncome_Message(1));
+    EXPECT_EQ(OnDisk().ExitTime, clock.now);
+    scene.Destroy(&next.gameObject());
+    scene.Step(0);
+  }
 }
 
 TEST_F(UpgradeManagerTest, PausingAndQuittingStoreTheExitTime) {
