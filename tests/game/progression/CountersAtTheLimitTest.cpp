@@ -16,8 +16,12 @@ constexpr int kMax = std::numeric_limits<int>::max();
 
 using CountersAtTheLimitTest = ProgressionTest;
 
-int& ScoreOf(AchievementType type) { return DataManager::PlayerData().AchievementScore[static_cast<std::size_t>(type)]; }
-int& UpgradeLevel(Upgrade upgrade) { return DataManager::PlayerData().UpgradeLevels[static_cast<std::size_t>(upgrade)]; }
+int& ScoreOf(AchievementType type) {
+  return DataManager::PlayerData().AchievementScore[static_cast<std::size_t>(type)];
+}
+int& UpgradeLevel(Upgrade upgrade) {
+  return DataManager::PlayerData().UpgradeLevels[static_cast<std::size_t>(upgrade)];
+}
 int& CurrentProgress() {
   PlayerPrefsDataObject& player = DataManager::PlayerData();
   return player.LocationProgress[static_cast<std::size_t>(player.CurrentLocationIndex)].Progress;
@@ -56,9 +60,13 @@ TEST_F(CountersAtTheLimitTest, SavedCountersStopAtTheLimitInsteadOfWrapping) {
              std::chrono::sys_days{WallClock::Current().Today()} - std::chrono::days{1};
        },
        [] {}, [] { return ScoreOf(AchievementType::DayRunsInRow); }},
-      {"Progress", [] { CurrentProgress() = kMax; }, emit(EventType::Game::PlayerWin), [] { return CurrentProgress(); }},
+      {"Progress", [] { CurrentProgress() = kMax; }, emit(EventType::Game::PlayerWin),
+       [] { return CurrentProgress(); }},
       {"upgrade level granted for an advertisement", [] { UpgradeLevel(Upgrade::BuffTime) = kMax; },
-       [] { GEMP::Emit(EventType::Upgrade::UpgradeLevelUpAD, UpgradeLevelUpAD_Message(static_cast<int>(Upgrade::BuffTime))); },
+       [] {
+         GEMP::Emit(EventType::Upgrade::UpgradeLevelUpAD,
+                    UpgradeLevelUpAD_Message(static_cast<int>(Upgrade::BuffTime)));
+       },
        [] { return UpgradeLevel(Upgrade::BuffTime); }},
       {"upgrade level bought", [] { UpgradeLevel(Upgrade::Level) = kMax; },
        [] { GEMP::Emit(EventType::Upgrade::UpgradeLevelUp, UpgradeLevelUp_Message(Upgrade::Level)); },

@@ -161,7 +161,8 @@ TEST(PlayerPrefsDataObject, ShortIndexedListsArePadded) {
 TEST(PlayerPrefsDataObject, RefusesTextOfTheWrongShapeNamingTheField) {
   EXPECT_THAT(ParseError("[]"), HasSubstr("pp.dat: document: expected an object"));
   EXPECT_THAT(ParseError(R"({"TutorialStage": 1, "TutorialStage": 2})"), HasSubstr("appears twice"));
-  EXPECT_THAT(ParseError(R"({"ExitTime": 9223372036854775808})"), HasSubstr("ExitTime: 9223372036854775808 does not fit"));
+  EXPECT_THAT(ParseError(R"({"ExitTime": 9223372036854775808})"),
+              HasSubstr("ExitTime: 9223372036854775808 does not fit"));
   EXPECT_THAT(ParseError(R"({"Resources": [{"Type": 9, "Count": 1}]})"), HasSubstr("Resources[0].Type"));
   EXPECT_THAT(ParseError(R"({"CurrentLocation": {"Id": 0, "Mystery": 1}})"), HasSubstr("CurrentLocation.Mystery"));
   EXPECT_THAT(ParseError(R"({"LastDayWhenGameRunsTimeStamp": 1.5})"), HasSubstr("LastDayWhenGameRunsTimeStamp"));
