@@ -182,7 +182,7 @@ void UserInterfaceManager::ShowStrikeThroughLines() {
 
 void UserInterfaceManager::ShowLevelNumbers(int current) {
   SetText(CurrentLocationLevelText, fmt::format("{0}", SaturatingAdd(current, 1)));
-  SetText(NextLocationLevelText, fmt::format("{0}", current + 2));
+  SetText(NextLocationLevelText, fmt::format("{0}", SaturatingAdd(current, 2)));
 }
 
 void UserInterfaceManager::ResetHud() {

@@ -146,6 +146,9 @@ TEST_F(LocationScreensTest, OpeningShowsTheCurrentLocationOverItsPreview) {
 // number wrapped round below zero.
 TEST_F(LocationScreensTest, ProgressAtTheLimitIsShownAsItIs) {
   SetProgress(kBase, std::numeric_limits<int>::max());
+  GEMP::Emit(EventType::Game::Load);
+  EXPECT_EQ(ui->CurrentLocationLevelText->text, "2147483647");
+  EXPECT_EQ(ui->NextLocationLevelText->text, "2147483647");
   WinAndFinish();
   OpenMenu();
   ASSERT_EQ(Browsed(), "Neon");  // opened by this very win
