@@ -8,6 +8,7 @@
 #include "characters/CharacterManager.h"
 #include "characters/IdleObjects.h"
 #include "core/LogSystem.h"
+#include "core/SaturatingAdd.h"
 #include "data/DataManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -137,7 +138,7 @@ void Character::UpdateLevelText(float fragPoints) {
     if (LevelText) LevelText->text = std::to_string(static_cast<int>(CurrentDice.Type) + 1);
   }
   SetProgress();
-  if (CharacterId < 0) PlayerScore += static_cast<int>(fragPoints);
+  if (CharacterId < 0) PlayerScore = SaturatingAdd(PlayerScore, static_cast<int>(fragPoints));
 }
 
 void Character::SetProgress() {

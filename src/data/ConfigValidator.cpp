@@ -16,6 +16,9 @@ namespace {
 // The length of one water tile; the window of lines must cover exactly one.
 constexpr int kWaterTileLength = 216;
 constexpr int kLevelTypeCount = 2;
+// Line numbers run to the finish and the lines after it and stand in float positions; far below
+// the int limit, where they would wrap, the positions already blur. No level comes near it.
+constexpr int kMaxLines = 100000;
 
 int Number(auto value) { return static_cast<int>(value); }
 // Sums and products of document values are taken wide, so that absurd values cannot overflow.
@@ -62,12 +65,17 @@ void ConfigValidator::CheckWindow() const {
   Require(d.TableOffset > 0, "TableOffset", "must be positive");
   Require(d.DefaultPlayerId < 0, "DefaultPlayerId", "must be negative: bots have the ids from 0 up");
   Require(d.PlayerStartPosition >= 0, "PlayerStartPosition", "must not be negative");
+  Require(d.NumberOfLinesAfterFinish >= 0 && d.NumberOfLinesAfterFinish <= kMaxLines, "NumberOfLinesAfterFinish",
+          fmt::format("is {}, must be from 0 to {}", d.NumberOfLinesAfterFinish, kMaxLines));
 }
 
 void ConfigValidator::CheckBotSpawning() const {
   const BaseDataObject& d = data_;
   const int nearest = d.MinimumFrontSpawnDistanceBetweenPlayerAndBot;
   const int farthest = d.MaximumFrontSpawnDistanceBetweenPlayerAndBot;
+  Require(d.BotLevelEndCreatingOffset >= -kMaxLines && d.BotLevelEndCreatingOffset <= kMaxLines,
+          "BotLevelEndCreatingOffset",
+          fmt::format("is {}, must be from {} to {}", d.BotLevelEndCreatingOffset, -kMaxLines, kMaxLines));
   Require(nearest >= 1, "MinimumFrontSpawnDistanceBetweenPlayerAndBot", "must be at least 1");
   Require(nearest <= farthest, "MaximumFrontSpawnDistanceBetweenPlayerAndBot",
           "must not be below MinimumFrontSpawnDistanceBetweenPlayerAndBot");
@@ -119,6 +127,10 @@ void ConfigValidator::CheckLevelData(const LevelData& level, const std::string& 
           "puts the finish line at or before the line after the player's start");
   Require(level.MaximumLevelLength >= level.MinimumLevelLength, path + ".MaximumLevelLength",
           "must not be below MinimumLevelLength");
+  const long long lastLine = Wide(level.MaximumLevelLength) + data_.NumberOfLinesAfterFinish;
+  Require(lastLine <= kMaxLines, path + ".MaximumLevelLength",
+          fmt::format("is {}, with NumberOfLinesAfterFinish ({}) a level would run to line {}, beyond {}",
+                      level.MaximumLevelLength, data_.NumberOfLinesAfterFinish, lastLine, kMaxLines));
   for (std::size_t i = 0; i < level.BuffList.size(); ++i) {
     const Buff& buff = level.BuffList[i];
     const std::string buffPath = fmt::format("{}.BuffList[{}]", path, i);
@@ -126,6 +138,8 @@ void ConfigValidator::CheckLevelData(const LevelData& level, const std::string& 
     Require(buff.Duration >= 0, buffPath + ".Duration", "must not be negative");
     Require(buff.Id != TableType::Buf2 || buff.JumpDistance >= 1, buffPath + ".JumpDistance",
             "the spring must jump at least one line");
+    Require(buff.JumpDistance <= kMaxLines, buffPath + ".JumpDistance",
+            fmt::format("is {}, must be at most {}", buff.JumpDistance, kMaxLines));
   }
   for (std::size_t i = 0; i < level.UnsafeZoneList.size(); ++i) {
     const UnsafeZone& zone = level.UnsafeZoneList[i];

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "core/LogSystem.h"
@@ -85,7 +86,7 @@ PlayerPrefsDataObject PlayerPrefsDataObject::Parse(std::string_view json, const 
 // Unknown keys are let through: a key added by a later build must not cost the player the save.
 void PlayerPrefsDataObject::ReadFields(const nlohmann::json& document, std::string_view source) {
   const JsonReader r(document, source);
-  r.Read("ExitTime", ExitTime);
+  ReadExitTime(document, source);
   r.Read("UpgradeLevels", UpgradeLevels);
   r.Read("UpgradeWithAD", UpgradeWithAD);
   r.Read("OpenedLocations", OpenedLocations);
@@ -101,6 +102,14 @@ void PlayerPrefsDataObject::ReadFields(const nlohmann::json& document, std::stri
   r.Read("LocationProgress", LocationProgress);
   r.Read("BuyedCustomize", BuyedCustomize);
   r.Read("TutorialStage", TutorialStage);
+}
+
+// Older builds kept the time in 32 bits and, from 2038, saved it wrapped round below zero. No exit
+// time lies before 1970, so such a value is taken back to the moment it wrapped from.
+void PlayerPrefsDataObject::ReadExitTime(const nlohmann::json& document, std::string_view source) {
+  ReadInt64(document, "ExitTime", ExitTime, source);
+  constexpr std::int64_t kWrap = std::int64_t{1} << 32;
+  if (ExitTime < 0 && ExitTime >= std::numeric_limits<std::int32_t>::min()) ExitTime += kWrap;
 }
 
 // A selection the configuration no longer has falls back on the first entry rather than costing

@@ -21,7 +21,7 @@ struct LevelData;
 struct PlayerPrefsDataObject {
   using ResourceType = ::ResourceAmount;
 
-  int ExitTime = 0;  // Unix seconds of the last pause or quit
+  std::int64_t ExitTime = 0;  // Unix seconds of the last pause or quit
   std::vector<int> UpgradeLevels;
   std::vector<bool> UpgradeWithAD;
   std::vector<int> OpenedLocations;
@@ -59,6 +59,7 @@ struct PlayerPrefsDataObject {
 
  private:
   void ReadFields(const nlohmann::json& document, std::string_view source);
+  void ReadExitTime(const nlohmann::json& document, std::string_view source);
   void RepairSkin(const BaseDataObject& config, std::string_view source);
   void RepairLocation(const BaseDataObject& config, std::string_view source);
   void PadIndexedLists();

@@ -7,6 +7,7 @@
 #include "characters/Character.h"
 #include "characters/CharacterManager.h"
 #include "core/GEMP.h"
+#include "core/SaturatingAdd.h"
 #include "core/messages/EventAnalytics_Message.h"
 #include "core/messages/MoveCameraParams.h"
 #include "data/DataManager.h"
@@ -94,7 +95,7 @@ void GameManager::StartNormalGame() {
 
 void GameManager::ReadHighScore() {
   engine::Platform* platform = scene().platform();
-  highScore_ = (platform ? platform->preferences().GetInt(_highScoreString, 0) : 0) + 1;
+  highScore_ = SaturatingAdd(platform ? platform->preferences().GetInt(_highScoreString, 0) : 0, 1);
 }
 
 // The stored value is never lowered: during the tutorial the best score was never read, and a

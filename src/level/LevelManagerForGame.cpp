@@ -5,6 +5,7 @@
 
 #include "core/GEMP.h"
 #include "core/Payload.h"
+#include "core/SaturatingAdd.h"
 #include "core/messages/IEventSelectNewLocation_Message.h"
 #include "core/messages/OccupyCell_Message.h"
 #include "data/DataManager.h"
@@ -98,7 +99,8 @@ void LevelManagerForGame::PlayerWinGame(const Payload&) {
 void LevelManagerForGame::AdvanceLevelSetCounter(int index) {
   PlayerPrefsDataObject& player = DataManager::PlayerData();
   if (index < 0 || static_cast<std::size_t>(index) >= player.LocationProgress.size()) return;
-  ++player.LocationProgress[static_cast<std::size_t>(index)].LevelSetCounter;
+  int& counter = player.LocationProgress[static_cast<std::size_t>(index)].LevelSetCounter;
+  counter = SaturatingAdd(counter, 1);
   DataManager::SavePlayerData();
 }
 
@@ -125,7 +127,7 @@ void LevelManagerForGame::OccupyCell(const Payload& data) {
 
 void LevelManagerForGame::MoveLineForward() {
   const BaseDataObject& config = DataManager::BaseData();
-  if (MaxIndexInLevel < FinishLine + config.NumberOfLinesAfterFinish) RecycleOldestLine();
+  if (MaxIndexInLevel < SaturatingAdd(FinishLine, config.NumberOfLinesAfterFinish)) RecycleOldestLine();
   ++MinIndexInLevel;
   ++MaxIndexInLevel;
   ++_minIndexInInstancedObjects;

@@ -7,6 +7,7 @@
 
 #include "core/GEMP.h"
 #include "core/LogSystem.h"
+#include "core/SaturatingAdd.h"
 #include "core/messages/EventAnalytics_Message.h"
 #include "core/messages/IEventSelectNewLocation_Message.h"
 #include "core/messages/NewAchievementMessage.h"
@@ -23,6 +24,8 @@ bool IsDayAfter(std::chrono::year_month_day earlier, std::chrono::year_month_day
   if (!earlier.ok() || !later.ok()) return false;
   return std::chrono::sys_days{earlier} + std::chrono::days{1} == std::chrono::sys_days{later};
 }
+
+void CountOneMore(int& counter) { counter = SaturatingAdd(counter, 1); }
 
 bool IsRunScoped(AchievementType type) {
   return type == AchievementType::CurrentKill || type == AchievementType::CurrentJump;
@@ -71,7 +74,7 @@ bool AchievementManager::LocationRequirementsMet(Location& location) {
   location.Unlocked =
       std::all_of(location.Requirement.begin(), location.Requirement.end(), [&](const LocationRequirement& requirement) {
         const auto position = static_cast<std::size_t>(requirement.Id);
-        return position < progress.size() && progress[position].Progress + 1 >= requirement.Level;
+        return position < progress.size() && SaturatingAdd(progress[position].Progress, 1) >= requirement.Level;
       });
   return location.Unlocked;
 }
@@ -124,7 +127,7 @@ void AchievementManager::CountDaysInRow() {
   PlayerPrefsDataObject& record = player();
   if (record.LastDayWhenGameRuns == today) return;
   if (IsDayAfter(record.LastDayWhenGameRuns, today)) {
-    ++ScoreOf(AchievementType::DayRunsInRow);
+    CountOneMore(ScoreOf(AchievementType::DayRunsInRow));
     CheckAchieveForNextLevel(AchievementType::DayRunsInRow);
   } else {
     ScoreOf(AchievementType::DayRunsInRow) = 0;
@@ -202,16 +205,19 @@ void AchievementManager::CheckLocationsUnlock() {
   }
 }
 
-void AchievementManager::AddRunJumpsToTotal() { ScoreOf(AchievementType::TotalJump) += currentJumpScore_; }
+void AchievementManager::AddRunJumpsToTotal() {
+  int& total = ScoreOf(AchievementType::TotalJump);
+  total = SaturatingAdd(total, currentJumpScore_);
+}
 
 void AchievementManager::AddJumpScore(const Payload& /*data*/) {
-  ++currentJumpScore_;
+  CountOneMore(currentJumpScore_);
   CheckAchieveForNextLevel(AchievementType::CurrentJump);
 }
 
 void AchievementManager::AddKillScore(const Payload& /*data*/) {
-  ++currentKillScore_;
-  ++ScoreOf(AchievementType::TotalKill);
+  CountOneMore(currentKillScore_);
+  CountOneMore(ScoreOf(AchievementType::TotalKill));
   CheckAchieveForNextLevel(AchievementType::CurrentKill);
   CheckAchieveForNextLevel(AchievementType::TotalKill);
 }
@@ -259,7 +265,7 @@ void AchievementManager::PlayerWinGame(const Payload& /*data*/) {
   auto& progress = player().LocationProgress;
   const int current = player().CurrentLocationIndex;
   if (current >= 0 && current < static_cast<int>(progress.size())) {
-    ++progress[static_cast<std::size_t>(current)].Progress;
+    CountOneMore(progress[static_cast<std::size_t>(current)].Progress);
   } else {
     Warn(fmt::format("AchievementManager: no progress entry for location {}", current));
   }

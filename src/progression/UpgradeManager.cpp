@@ -8,6 +8,7 @@
 
 #include "core/GEMP.h"
 #include "core/LogSystem.h"
+#include "core/SaturatingAdd.h"
 #include "core/messages/AnalyticsResource_Message.h"
 #include "core/messages/CollectOfflineIncome_Message.h"
 #include "core/messages/OfflineIncome_Message.h"
@@ -83,24 +84,20 @@ int UpgradeManager::NextLevelPrice(int type) {
   return RoundToInt(Power(data->PriceRatio, LevelOf(type)) * static_cast<float>(data->Price));
 }
 
-// Past 2038 the count wraps, as the saved ExitTime does.
-int UpgradeManager::CurrentTime() { return static_cast<int>(WallClock::Current().UnixSeconds()); }
+std::int64_t UpgradeManager::CurrentTime() { return WallClock::Current().UnixSeconds(); }
 
 // Measured at the first request (the creation), so a later pause cannot add to it. A first run
 // measures nothing; a clock set back gives a negative closed time, which counts as none.
 int UpgradeManager::CalculateOfflineTime() {
   const auto& config = DataManager::BaseData();
   if (!_currentGameSessionOfflineTime) {
-    const int exitTime = DataManager::PlayerData().ExitTime;
-    _currentGameSessionOfflineTime =
-        exitTime <= 0 ? 0
-                      : static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(CurrentTime()) - exitTime,
-                                                                   std::numeric_limits<int>::min(),
-                                                                   std::numeric_limits<int>::max()));
+    const std::int64_t exitTime = DataManager::PlayerData().ExitTime;
+    _currentGameSessionOfflineTime = exitTime <= 0 ? 0 : SaturatingAdd(CurrentTime(), -exitTime);
   }
   if (config.IncomeIntervalOffline <= 0) return 0;
-  const int closed = std::min(*_currentGameSessionOfflineTime, config.MaximumIncomeTimeOffline);
-  return std::max(0, closed) / config.IncomeIntervalOffline;
+  // Below the configured cap, an int: so are the intervals.
+  const std::int64_t closed = std::min<std::int64_t>(*_currentGameSessionOfflineTime, config.MaximumIncomeTimeOffline);
+  return static_cast<int>(std::max<std::int64_t>(0, closed) / config.IncomeIntervalOffline);
 }
 
 void UpgradeManager::Awake() {
@@ -133,7 +130,8 @@ void UpgradeManager::SaveExitTime() {
 void UpgradeManager::RaiseLevel(int type) {
   auto& levels = DataManager::PlayerData().UpgradeLevels;
   if (levels.size() <= static_cast<std::size_t>(type)) levels.resize(static_cast<std::size_t>(type) + 1, 0);
-  ++levels[static_cast<std::size_t>(type)];
+  int& level = levels[static_cast<std::size_t>(type)];
+  level = SaturatingAdd(level, 1);
 }
 
 void UpgradeManager::I_UpgradeLevelUp(const Payload& data) {
@@ -144,10 +142,13 @@ void UpgradeManager::I_UpgradeLevelUp(const Payload& data) {
   }
   const int type = message->Type;
   const int price = NextLevelPrice(type);
+  if (LevelOf(type) == std::numeric_limits<int>::max()) return;  // the top level: nothing left to sell
   if (ResourceManager::HasResourceByType(ResourceType::MONEY, false) < price) return;
+  // Level and balance change together before the one save, so that a save made by a listener of
+  // the spend, or the game killed at any moment, never keeps one without the other.
   RaiseLevel(type);
-  DataManager::SavePlayerData();
   ResourceManager::SpendResourceByType(ResourceType::MONEY, price, false, false);
+  DataManager::SavePlayerData();
   GEMP::Emit(EventType::Analytics::Upgrade, UpgradeAnalytics_Message(static_cast<Upgrade>(type), LevelOf(type)));
   GEMP::Emit(EventType::Analytics::Resource,
              AnalyticsResource_Message(AnalyticsResource_Message::FlowType::Sink,

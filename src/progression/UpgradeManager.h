@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "core/events/ICollectOfflineIncome.h"
@@ -26,8 +27,8 @@ class UpgradeManager : public engine::Component,
   // Price ^ level x Price, rounded half to even. 0 for an unknown type.
   static int NextLevelPrice(int type);
 
-  // Whole Unix seconds, cut to 32 bits as the save keeps them.
-  static int CurrentTime();
+  // Whole Unix seconds.
+  static std::int64_t CurrentTime();
   // Paid intervals of the closed time (0 or more), which is measured once per manager and capped.
   int CalculateOfflineTime();
 
@@ -50,5 +51,5 @@ class UpgradeManager : public engine::Component,
   static void SaveExitTime();
   void AnnounceOfflineIncome();
 
-  std::optional<int> _currentGameSessionOfflineTime;
+  std::optional<std::int64_t> _currentGameSessionOfflineTime;  // seconds
 };

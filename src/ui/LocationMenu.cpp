@@ -9,6 +9,7 @@
 
 #include "core/GEMP.h"
 #include "core/LogSystem.h"
+#include "core/SaturatingAdd.h"
 #include "core/UIExtensions.h"
 #include "core/messages/IEventSelectNewLocation_Message.h"
 #include "core/messages/SelectLevelPreview_Message.h"
@@ -150,7 +151,9 @@ void LocationMenu::ShowProgress(const Location& location) {
   Show(ui_.LocationCurrentLevel, location.Unlocked);
   Show(ui_.LocationAchievementProgress, !location.Unlocked);
   Show(ui_.LocationDescriptionLocked, !location.Unlocked);
-  if (location.Unlocked) SetText(ui_.LocationCurrentLevel, fmt::format("Current level: {0}", ProgressAt(location.Id) + 1));
+  if (location.Unlocked) {
+    SetText(ui_.LocationCurrentLevel, fmt::format("Current level: {0}", SaturatingAdd(ProgressAt(location.Id), 1)));
+  }
 }
 
 // A location without requirements keeps what the previous fill wrote; it is never locked.
@@ -160,7 +163,7 @@ void LocationMenu::ShowRequirement(const Location& location) {
   const int requiredId = static_cast<int>(first.Id);
   SetText(ui_.LocationDescriptionLocked, UnlockDescription(location, LocationNameById(requiredId), first.Level));
   if (location.Unlocked) return;
-  const int reached = ProgressAt(requiredId) + 1;
+  const int reached = SaturatingAdd(ProgressAt(requiredId), 1);
   if (ui_.LocationAchievementProgress) {
     ui_.LocationAchievementProgress->SetValue(static_cast<float>(reached) / static_cast<float>(first.Level));
   }

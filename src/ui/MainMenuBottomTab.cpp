@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "core/SaturatingAdd.h"
 #include "core/UIExtensions.h"
 #include "data/DataManager.h"
 #include "data/ResourceManager.h"
@@ -60,7 +61,7 @@ void MainMenuBottomTab::UpdateView() {
   if (!_currentUpgradeData) return;
   const int id = _currentUpgradeData->Id;
   if (UpgradeName) UpgradeName->text = _currentUpgradeData->Name;
-  if (CurrentUpgradeLevel) CurrentUpgradeLevel->text = fmt::format("Lvl. {0}", SavedLevel(id) + 1);
+  if (CurrentUpgradeLevel) CurrentUpgradeLevel->text = fmt::format("Lvl. {0}", SaturatingAdd(SavedLevel(id), 1));
 
   const int price = UpgradeManager::NextLevelPrice(id);
   if (CoinsUpdatePrice) CoinsUpdatePrice->text = fmt::format("{}", price);

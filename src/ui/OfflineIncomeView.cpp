@@ -36,10 +36,10 @@ void OfflineIncomeView::OnDestroy() { Dispose(); }
 
 void OfflineIncomeView::Dispose() { GEMP::RemoveAllInterfaceListeners(this); }
 
-std::string OfflineIncomeView::AwayTime(int seconds) {
-  const int days = seconds / 86400;
-  const int hours = seconds / 3600 % 24;
-  const int minutes = seconds / 60 % 60;
+std::string OfflineIncomeView::AwayTime(std::int64_t seconds) {
+  const std::int64_t days = seconds / 86400;
+  const std::int64_t hours = seconds / 3600 % 24;
+  const std::int64_t minutes = seconds / 60 % 60;
   std::string away;
   if (days != 0) away += fmt::format("{0}d ", days);
   if (hours != 0) away += fmt::format("{0}h ", hours);
@@ -47,7 +47,7 @@ std::string OfflineIncomeView::AwayTime(int seconds) {
   return away;
 }
 
-void OfflineIncomeView::Open(int time, int valueCount, bool ADView) {
+void OfflineIncomeView::Open(std::int64_t time, int valueCount, bool ADView) {
   gameObject().SetActive(true);
   if (CoinsCountText) CoinsCountText->text = fmt::format("+{0}", valueCount);
   if (AwayText) AwayText->text = fmt::format("You were away for {0}", AwayTime(time));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <optional>
@@ -36,7 +37,7 @@ class OfflineIncomeView : public engine::Component, public IADLoaded {
   UiEvent<> Collect;
 
   // time in seconds.
-  void Open(int time, int valueCount, bool ADView);
+  void Open(std::int64_t time, int valueCount, bool ADView);
   void Close();
   void I_ADLoaded(const Payload& data) override;
   // Leaves the bus.
@@ -44,7 +45,7 @@ class OfflineIncomeView : public engine::Component, public IADLoaded {
 
   bool waitingForAD() const { return _waitingForAD; }
   // "1d 2h 3m" without the parts that are zero; seconds are dropped.
-  static std::string AwayTime(int seconds);
+  static std::string AwayTime(std::int64_t seconds);
 
  protected:
   void Awake() override;

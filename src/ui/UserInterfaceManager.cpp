@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
 #include "characters/CharacterManager.h"
 #include "core/GEMP.h"
 #include "core/GEMPMessage.h"
+#include "core/SaturatingAdd.h"
 #include "core/UIExtensions.h"
 #include "core/messages/AD_Message.h"
 #include "core/messages/AnalyticsResource_Message.h"
@@ -179,8 +181,8 @@ void UserInterfaceManager::ShowStrikeThroughLines() {
 }
 
 void UserInterfaceManager::ShowLevelNumbers(int current) {
-  SetText(CurrentLocationLevelText, fmt::format("{0}", current + 1));
-  SetText(NextLocationLevelText, fmt::format("{0}", current + 2));
+  SetText(CurrentLocationLevelText, fmt::format("{0}", SaturatingAdd(current, 1)));
+  SetText(NextLocationLevelText, fmt::format("{0}", SaturatingAdd(current, 2)));
 }
 
 void UserInterfaceManager::ResetHud() {
@@ -241,7 +243,9 @@ void UserInterfaceManager::LoadingFinish(const Payload&) {
   if (_offlineIncomeData) {
     const OfflineIncome_Message income = *std::exchange(_offlineIncomeData, std::nullopt);
     if (OfflineIncomeView) {
-      OfflineIncomeView->Open(income.Time * DataManager::BaseData().IncomeIntervalOffline, income.Money, true);
+      // Two ints multiplied in 64 bits cannot overflow.
+      const std::int64_t seconds = std::int64_t{income.Time} * DataManager::BaseData().IncomeIntervalOffline;
+      OfflineIncomeView->Open(seconds, income.Money, true);
     }
   }
   Show(GameInfo, false);
@@ -273,11 +277,11 @@ void UserInterfaceManager::StartGame() {
 }
 
 void UserInterfaceManager::UpdateInGameCrystalls() {
-  SetText(CurrentCrystallText, fmt::format("{0}", Balance() + Collected()));
+  SetText(CurrentCrystallText, fmt::format("{0}", SaturatingAdd(Balance(), Collected())));
 }
 
 void UserInterfaceManager::AddJumpScore(const Payload&) {
-  SetText(CurrentScoreText, fmt::format("{0}", AchievementManager::CurrentJumpScore() + 1));
+  SetText(CurrentScoreText, fmt::format("{0}", SaturatingAdd(AchievementManager::CurrentJumpScore(), 1)));
   if (LevelProgress) LevelProgress->SetValue(CurrentLevelProgress());
 }
 

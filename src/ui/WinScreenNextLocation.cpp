@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/SaturatingAdd.h"
 #include "data/BaseDataObject.h"
 #include "data/PlayerPrefsDataObject.h"
 
@@ -51,7 +52,8 @@ WinScreenNextLocation WinScreenNextLocation::For(const BaseDataObject& config, c
   if (!next.target.Requirement.empty()) {
     const LocationRequirement& requirement = next.target.Requirement.front();
     next.total = requirement.Level;
-    next.current = std::max(0, std::min(ProgressAt(player, static_cast<int>(requirement.Id)) + 1, next.total + 1));
+    next.current = std::max(0, std::min(SaturatingAdd(ProgressAt(player, static_cast<int>(requirement.Id)), 1),
+                                        SaturatingAdd(next.total, 1)));
   }
   return next;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,21 @@ TEST_F(LocationScreensTest, OpeningShowsTheCurrentLocationOverItsPreview) {
   EXPECT_TRUE(Shown(ui->MainMenuView));
   EXPECT_EQ(Count("Level.HideLevelPreview"), 1);
   EXPECT_FLOAT_EQ(ui->BackgroundImage->color.a, 0.3f);
+}
+
+// Progress saved at the int limit: a win and the screens around it show the limit, never a
+// number wrapped round below zero.
+TEST_F(LocationScreensTest, ProgressAtTheLimitIsShownAsItIs) {
+  SetProgress(kBase, std::numeric_limits<int>::max());
+  GEMP::Emit(EventType::Game::Load);
+  EXPECT_EQ(ui->CurrentLocationLevelText->text, "2147483647");
+  EXPECT_EQ(ui->NextLocationLevelText->text, "2147483647");
+  WinAndFinish();
+  OpenMenu();
+  ASSERT_EQ(Browsed(), "Neon");  // opened by this very win
+  ui->PrevLocationButton->Click();
+  ASSERT_EQ(Browsed(), "Base");
+  EXPECT_EQ(ui->LocationCurrentLevel->text, "Current level: 2147483647");
 }
 
 TEST_F(LocationScreensTest, BrowsingWrapsBothWaysWithButtonsAndSwipes) {

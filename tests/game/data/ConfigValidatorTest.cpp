@@ -93,6 +93,40 @@ INSTANTIATE_TEST_SUITE_P(
               "d.json: LevelDatasList[1].BotList[1].MaxJumpLatency: must not be below MinJumpLatency"}),
     NameOf);
 
+// Line numbers run up to the finish and the lines after it, and stand in float positions: sizes
+// near the int limit would wrap, and long before that the positions would blur.
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ConfigValidatorRefuses,
+    testing::Values(
+        Fault{"EndlessLinesAfterFinish", [](Json& d) { d["NumberOfLinesAfterFinish"] = 2147483647; },
+              "d.json: NumberOfLinesAfterFinish: is 2147483647, must be from 0 to 100000"},
+        Fault{"NegativeLinesAfterFinish", [](Json& d) { d["NumberOfLinesAfterFinish"] = -1; },
+              "d.json: NumberOfLinesAfterFinish: is -1, must be from 0 to 100000"},
+        Fault{"LevelLengthAtTheLimit", [](Json& d) { d["LevelDatasList"][0]["MaximumLevelLength"] = 2147483647; },
+              "d.json: LevelDatasList[0].MaximumLevelLength: is 2147483647, with NumberOfLinesAfterFinish (8) "
+              "a level would run to line 2147483655, beyond 100000"},
+        Fault{"BothLengthsNearTheLimit",
+              [](Json& d) {
+                d["LevelDatasList"][1]["MinimumLevelLength"] = 2147483600;
+                d["LevelDatasList"][1]["MaximumLevelLength"] = 2147483640;
+              },
+              "d.json: LevelDatasList[1].MaximumLevelLength: is 2147483640"},
+        Fault{"JustTooLong", [](Json& d) { d["LevelDatasList"][0]["MaximumLevelLength"] = 99993; },
+              "d.json: LevelDatasList[0].MaximumLevelLength: is 99993, with NumberOfLinesAfterFinish (8) "
+              "a level would run to line 100001"},
+        Fault{"SpringBeyondAnyLevel",
+              [](Json& d) { d["LevelDatasList"][0]["BuffList"][1]["JumpDistance"] = 2147483647; },
+              "d.json: LevelDatasList[0].BuffList[1].JumpDistance: is 2147483647, must be at most 100000"},
+        Fault{"BotsStopBeyondAnyLevel", [](Json& d) { d["BotLevelEndCreatingOffset"] = 2147483647; },
+              "d.json: BotLevelEndCreatingOffset: is 2147483647, must be from -100000 to 100000"}),
+    NameOf);
+
+TEST(ConfigValidator, TheLongestLevelThatFitsIsAccepted) {
+  Json document = Json::parse(BuiltInConfigText());
+  document["LevelDatasList"][0]["MaximumLevelLength"] = 100000 - 8;
+  EXPECT_NO_THROW(ConfigValidator::Check(BaseDataObject::Parse(document.dump(), "d.json"), "d.json"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Lists, ConfigValidatorRefuses,
     testing::Values(Fault{"DiceTypeOutOfPlace", [](Json& d) { d["DiceList"][1]["Type"] = 2; },

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/messages/EventAnalytics_Message.h"
 #include "core/messages/MoveCameraParams.h"
 #include "level/LevelGenerator.h"
@@ -100,6 +102,19 @@ TEST_F(GameManagerTest, TryAgainKeepsTheBestScoreOnly) {
   GEMP::Emit(EventType::Game::TryAgain);
   EXPECT_EQ(preferences().GetInt(GameManager::_highScoreString), 11);
   EXPECT_EQ(GameManager::HighScore(), 12);
+}
+
+// Reading adds the starting 1 back; a stored best at the int limit must not wrap to the lowest.
+TEST_F(GameManagerTest, ABestScoreStoredAtTheLimitStaysTheBest) {
+  preferences().SetInt(GameManager::_highScoreString, std::numeric_limits<int>::max());
+  Build(StageCount());
+  Frames(1);
+  EXPECT_EQ(GameManager::HighScore(), std::numeric_limits<int>::max());
+
+  Character::PlayerScore = 12;
+  GEMP::Emit(EventType::Game::TryAgain);
+  EXPECT_EQ(GameManager::HighScore(), std::numeric_limits<int>::max());
+  EXPECT_EQ(preferences().GetInt(GameManager::_highScoreString), std::numeric_limits<int>::max());
 }
 
 TEST_F(GameManagerTest, ApplicationPauseSavesAndResumeDoesNot) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/messages/DeOccupyCell_Message.h"
 #include "core/messages/IEventSelectNewLocation_Message.h"
 #include "core/messages/OccupyCell_Message.h"
@@ -271,6 +273,15 @@ TEST_F(LevelManagerForGameTest, OnlyABonusLevelPlayedAndLostIsCountedAtTheRestar
     managerObject = nullptr;
     scene.Step(0);
   }
+}
+
+TEST_F(LevelManagerForGameTest, TheLevelCounterStopsAtTheLimit) {
+  PlayerPrefsDataObject& player = DataManager::PlayerData();
+  int& counter = player.LocationProgress.at(player.CurrentLocationIndex).LevelSetCounter;
+  counter = std::numeric_limits<int>::max();
+  Loaded();
+  GEMP::Emit(EventType::Game::PlayerWin);
+  EXPECT_EQ(counter, std::numeric_limits<int>::max());
 }
 
 TEST_F(LevelManagerForGameTest, ALocationChangeRebuildsOnlyWhenAskedToUpdateNow) {

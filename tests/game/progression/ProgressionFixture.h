@@ -11,7 +11,10 @@
 
 #include "assets/BuiltInConfig.h"
 #include "core/GEMP.h"
+#include "data/AES.h"
 #include "data/DataManager.h"
+#include "data/SaveFile.h"
+#include "data/SaveKeys.h"
 #include "data/ResourceManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TempFolder.h"
@@ -62,6 +65,22 @@ class ProgressionTest : public BusTest {
 
   static PlayerPrefsDataObject& player() { return DataManager::PlayerData(); }
   static int Balance() { return ResourceManager::HasResourceByType(ResourceType::MONEY, false); }
+
+  // From here on saves go to "pp.dat" in a folder of the test's own, as in the game.
+  void SaveToDisk() {
+    DataManager::Configure({folder_ / "saves", "test-device", folder_ / "data.json"});
+    std::filesystem::create_directories(folder_ / "saves");
+    DataManager::EnsureLoaded();
+    ResourceManager::Reset();
+    ResourceManager::Init();
+  }
+  // The record as the next run would load it from "pp.dat".
+  PlayerPrefsDataObject OnDisk() const {
+    const std::optional<std::string> contents = SaveFile::Read(folder_ / "saves" / "pp.dat");
+    if (!contents) throw std::runtime_error("nothing saved yet");
+    return PlayerPrefsDataObject::Parse(AES::Decrypt(*contents, SaveKeys::PlayerPrefsPassword()),
+                                        DataManager::BaseData());
+  }
 
   // Every save copies the currency into the record, so an emptied list shows whether one happened.
   static void ForgetSaves() { player().Resources.clear(); }

@@ -44,7 +44,7 @@ class UpgradeManagerTest : public ProgressionTest {
     ResourceManager::SpendResourceByType(ResourceType::MONEY, Balance(), true, false);
     ResourceManager::AddResourceByType(ResourceType::MONEY, amount, false);
   }
-  void ClosedFor(int seconds) { player().ExitTime = static_cast<int>(clock.now) - seconds; }
+  void ClosedFor(int seconds) { player().ExitTime = clock.now - seconds; }
 };
 
 struct PriceCase {
@@ -133,6 +133,33 @@ TEST_F(UpgradeManagerTest, BuyingWithTooLittleCurrencyChangesNothing) {
   EXPECT_EQ(Balance(), 149);
   EXPECT_FALSE(Saved());
   EXPECT_THAT(Names(), ElementsAre("Upgrade.UpgradeLevelUp", "Upgrade.UpgradeLevelUp"));
+}
+
+// The game may be killed at any moment, so every file the purchase leaves on disk, looked at
+// whenever anything is emitted and at the end, holds the level and the balance of one side of it.
+TEST_F(UpgradeManagerTest, EverySaveOfAPurchaseHoldsItsLevelAndBalanceTogether) {
+  SaveToDisk();
+  Create<UpgradeManager>();
+  SetLevel(Upgrade::Level, 1);
+  SetBalance(1000);
+  ASSERT_TRUE(DataManager::SavePlayerData());
+  const int price = UpgradeManager::NextLevelPrice(static_cast<int>(Upgrade::Level));
+  const auto onDisk = [this] {
+    const PlayerPrefsDataObject saved = OnDisk();
+    return std::pair(saved.UpgradeLevels[static_cast<std::size_t>(Upgrade::Level)], saved.Resources.at(0).Count);
+  };
+  std::vector<std::pair<int, int>> seen;
+  GEMP::SetEmitObserver([&](EventValue, const Payload&) { seen.push_back(onDisk()); });
+
+  GEMP::Emit(EventType::Upgrade::UpgradeLevelUp, UpgradeLevelUp_Message(Upgrade::Level));
+  GEMP::SetEmitObserver(nullptr);
+  seen.push_back(onDisk());
+
+  for (const auto& [level, balance] : seen) {
+    EXPECT_TRUE((level == 1 && balance == 1000) || (level == 2 && balance == 1000 - price))
+        << "level " << level << " saved with balance " << balance;
+  }
+  EXPECT_EQ(seen.back(), std::pair(2, 1000 - price));
 }
 
 // The tab arms the advertisement; its completion event carries the grant here.
@@ -242,6 +269,31 @@ TEST_F(UpgradeManagerTest, AFirstRunEarnsNothingLaterInTheSession) {
   GEMP::Emit(EventType::Upgrade::CollectOfflineIncome, CollectOfflineIncome_Message(1));
   EXPECT_EQ(Balance(), balance);
   EXPECT_EQ(manager.CalculateOfflineTime(), 0);
+}
+
+// From 2038-01-19 Unix time no longer fits 32 bits: the exit time saved in one run must still
+// pay the next one, across that moment and long after it.
+TEST_F(UpgradeManagerTest, OfflineIncomeIsStillPaidPast2038) {
+  for (const std::int64_t quitAt : {std::int64_t{2147483000}, std::int64_t{4102444800}}) {
+    SCOPED_TRACE(quitAt);
+    clock.now = quitAt;
+    SaveToDisk();
+    auto& session = Create<UpgradeManager>();
+    scene.ApplicationQuit();
+    EXPECT_EQ(OnDisk().ExitTime, quitAt);
+    scene.Destroy(&session.gameObject());
+    scene.Step(0);
+
+    clock.Advance(3 * 3600);
+    SaveToDisk();  // the next run, loading the file
+    emitted.clear();
+    auto& next = Create<UpgradeManager>();
+    EXPECT_EQ(Only<OfflineIncome_Message>("Upgrade.OfflineIncome").Time, 120);
+    GEMP::Emit(EventType::Upgrade::CollectOfflineIncome, CollectOfflineIncome_Message(1));
+    EXPECT_EQ(OnDisk().ExitTime, clock.now);
+    scene.Destroy(&next.gameObject());
+    scene.Step(0);
+  }
 }
 
 TEST_F(UpgradeManagerTest, PausingAndQuittingStoreTheExitTime) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "assets/BuiltInConfig.h"
@@ -77,6 +78,29 @@ TEST(PlayerPrefsDataObject, MissingKeysKeepTheirFreshValuesAndUnknownKeysAreIgno
   }());
 }
 
+// Older builds kept the exit time in 32 bits, and from 2038 saved it wrapped round to a negative
+// number; both kinds of file still give the moment they meant, and later times are kept whole.
+TEST(PlayerPrefsDataObject, TheExitTimeReadsOldFilesAndKeepsTimesPast2038) {
+  struct Case {
+    const char* stored;
+    std::int64_t exitTime;
+  };
+  const Case cases[] = {
+      {"0", 0},                           // never saved
+      {"1700000123", 1700000123},         // 2023, as every old file holds it
+      {"2147483647", 2147483647},         // the last 32-bit second
+      {"-2147483000", 2147484296},        // 2038, wrapped by an old build
+      {"4102444800", 4102444800},         // 2100
+      {"-9000000000", -9000000000},       // no wrapped 32-bit value: left as it is, and pays nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    const PlayerPrefsDataObject record = Parse(std::string(R"({"ExitTime": )") + c.stored + "}");
+    EXPECT_EQ(record.ExitTime, c.exitTime);
+    EXPECT_EQ(Parse(record.ToJson()).ExitTime, c.exitTime);
+  }
+}
+
 TEST(PlayerPrefsDataObject, TheTimeStampGivesTheLocalDate) {
   const PlayerPrefsDataObject record = Parse(R"({"LastDayWhenGameRunsTimeStamp": 1700000000})");
   const std::time_t time = 1700000000;
@@ -137,7 +161,8 @@ TEST(PlayerPrefsDataObject, ShortIndexedListsArePadded) {
 TEST(PlayerPrefsDataObject, RefusesTextOfTheWrongShapeNamingTheField) {
   EXPECT_THAT(ParseError("[]"), HasSubstr("pp.dat: document: expected an object"));
   EXPECT_THAT(ParseError(R"({"TutorialStage": 1, "TutorialStage": 2})"), HasSubstr("appears twice"));
-  EXPECT_THAT(ParseError(R"({"ExitTime": 2147483648})"), HasSubstr("ExitTime: 2147483648 does not fit"));
+  EXPECT_THAT(ParseError(R"({"ExitTime": 9223372036854775808})"),
+              HasSubstr("ExitTime: 9223372036854775808 does not fit"));
   EXPECT_THAT(ParseError(R"({"Resources": [{"Type": 9, "Count": 1}]})"), HasSubstr("Resources[0].Type"));
   EXPECT_THAT(ParseError(R"({"CurrentLocation": {"Id": 0, "Mystery": 1}})"), HasSubstr("CurrentLocation.Mystery"));
   EXPECT_THAT(ParseError(R"({"LastDayWhenGameRunsTimeStamp": 1.5})"), HasSubstr("LastDayWhenGameRunsTimeStamp"));

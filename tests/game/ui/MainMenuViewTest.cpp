@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "core/ElementsUtils.h"
 #include "core/messages/AD_Message.h"
 #include "core/messages/UpgradeLevelUpAD_Message.h"
@@ -104,6 +106,12 @@ TEST_F(MainMenuViewTest, TabsShowTheirUpgradeInConfigurationOrder) {
     EXPECT_EQ(tab.CurrentUpgradeLevel->text, fmt::format("Lvl. {}", player().UpgradeLevels[i] + 1));
     EXPECT_EQ(tab.CoinsUpdatePrice->text, std::to_string(UpgradeManager::NextLevelPrice(upgrades[i].Id)));
   }
+}
+
+TEST_F(MainMenuViewTest, ATabAtTheTopLevelShowsTheLimit) {
+  player().UpgradeLevels = {0, std::numeric_limits<int>::max(), 0};
+  view->Open();
+  EXPECT_EQ(view->TabsList[1]->CurrentUpgradeLevel->text, "Lvl. 2147483647");
 }
 
 TEST_F(MainMenuViewTest, OpenShowsTheBalanceAndCloseHidesTheTabs) {

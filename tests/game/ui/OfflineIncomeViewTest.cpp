@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "core/messages/ADLoaded_Message.h"
 #include "core/messages/AD_Message.h"
 #include "core/messages/CollectOfflineIncome_Message.h"
@@ -39,7 +41,7 @@ class OfflineIncomeViewTest : public MenuTest {
 };
 
 struct AwayCase {
-  int seconds;
+  std::int64_t seconds;
   const char* text;
   friend void PrintTo(const AwayCase& c, std::ostream* out) { *out << c.seconds << " s"; }
 };
@@ -53,7 +55,8 @@ TEST_P(AwayTimeTest, DaysHoursAndMinutesThatAreNotZero) {
 INSTANTIATE_TEST_SUITE_P(Durations, AwayTimeTest,
                          ::testing::Values(AwayCase{90061, "1d 1h 1m"}, AwayCase{59, ""}, AwayCase{3600, "1h "},
                                            AwayCase{86400, "1d "}, AwayCase{86460, "1d 1m"},
-                                           AwayCase{2 * 86400 + 23 * 3600 + 59 * 60 + 59, "2d 23h 59m"}));
+                                           AwayCase{2 * 86400 + 23 * 3600 + 59 * 60 + 59, "2d 23h 59m"},
+                                           AwayCase{std::int64_t{2147483647} * 300, "7456540d 10h 35m"}));
 
 TEST_F(OfflineIncomeViewTest, OpenTellsTimeAwayAndTheCrystalsWaiting) {
   view->Open(90061, 420, true);
