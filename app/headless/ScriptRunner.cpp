@@ -13,6 +13,8 @@
 #include "assets/MainScene.h"
 #include "core/GEMP.h"
 #include "core/LogSystem.h"
+#include "data/BaseDataObject.h"
+#include "data/ConfigValidator.h"
 #include "data/DataManager.h"
 #include "engine/core/Random.h"
 #include "engine/platform/DataFolder.h"
@@ -89,9 +91,11 @@ void ScriptRunner::SetUp(int screenWidth, int screenHeight) {
   if (options_.logLevel) LogSystem::LogImportanceParam = static_cast<LogSystem::LogImportance>(*options_.logLevel);
   if (!options_.tracePath.empty()) trace_.emplace(options_.tracePath, out_);
   if (!options_.statePath.empty()) state_.emplace(options_.statePath, out_);
-  platform_ = std::make_unique<engine::Platform>(engine::DataFolder::Resolve(options_.dataDir));
   std::optional<std::filesystem::path> configPath;
   if (!options_.configPath.empty()) configPath = options_.configPath;
+  // Checked before the data folder is made, so a mistyped --config leaves nothing behind.
+  if (configPath) ConfigValidator::Check(BaseDataObject::Load(*configPath), configPath->string());
+  platform_ = std::make_unique<engine::Platform>(engine::DataFolder::Resolve(options_.dataDir));
   DataManager::Configure({platform_->persistentDataPath(), platform_->deviceIdentifier(), configPath});
   // A configuration that cannot be used ends the run here, with its one error line.
   DataManager::EnsureLoaded();
