@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -72,6 +73,14 @@ Outcome RunToTheEnd(const TempFolder& folder, const std::string& arguments) {
   return {code, std::string(std::istreambuf_iterator<char>(in), {})};
 }
 
+// Mesa's driver keeps what it allocates until the process ends, so a sanitized window binary leaves
+// leak checking to the in-process tests.
+std::vector<std::string> WindowWithoutDisplay() {
+  const char* options = std::getenv("ASAN_OPTIONS");
+  return {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+          std::string("ASAN_OPTIONS=") + (options ? options : "") + ":detect_leaks=0"};
+}
+
 }  // namespace
 
 // Being told to end is quitting: the game saves as it does when closed and exits as after a quit.
@@ -85,7 +94,7 @@ TEST(DicehopExecutable, QuitSignalsEndTheRunWithTheQuitTimeSave) {
   };
   const std::vector<std::string> headless = {"headless"};
   const std::vector<std::string> window = {"play", "--frames", "100000"};
-  const std::vector<std::string> offscreen = {"SDL_VIDEODRIVER=offscreen"};
+  const std::vector<std::string> offscreen = WindowWithoutDisplay();
   const Case cases[] = {
       {"SIGTERM while waiting", headless, {}, "", SIGTERM},
       {"SIGINT while waiting", headless, {}, "", SIGINT},

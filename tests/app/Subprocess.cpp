@@ -5,9 +5,11 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <csignal>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 extern char** environ;
@@ -17,7 +19,11 @@ Subprocess::Subprocess(const std::vector<std::string>& argv, const std::vector<s
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   std::vector<char*> variables;
-  for (char** variable = environ; *variable; ++variable) variables.push_back(*variable);
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string_view inherited(*variable);
+    const auto replaced = [&](const std::string& v) { return inherited.starts_with(v.substr(0, v.find('=') + 1)); };
+    if (std::none_of(environment.begin(), environment.end(), replaced)) variables.push_back(*variable);
+  }
   for (const std::string& v : environment) variables.push_back(const_cast<char*>(v.c_str()));
   variables.push_back(nullptr);
   int in[2];

@@ -6,7 +6,7 @@
 // A child process with pipes to its standard input and output, for driving the game binary.
 class Subprocess {
  public:
-  // `environment` holds NAME=VALUE entries added to this process's environment for the child.
+  // `environment` holds NAME=VALUE entries that add to or replace this process's environment for the child.
   explicit Subprocess(const std::vector<std::string>& argv, const std::vector<std::string>& environment = {});
   Subprocess(const Subprocess&) = delete;
   Subprocess& operator=(const Subprocess&) = delete;
