@@ -51,9 +51,10 @@ int SavedExitTime(const std::filesystem::path& folder) {
   return nlohmann::json::parse(json, nullptr, false).value("ExitTime", 0);
 }
 
-// Runs a few frames, so the game has started, and waits for the snapshot that says so.
-void PlayUntilStarted(Subprocess& game) {
-  game.Write("frames 5\nstate\n");
+// Runs a few frames, so the game has started, and waits for the snapshot that says so; `then` is
+// already there for the game to go on with.
+void PlayUntilStarted(Subprocess& game, const std::string& then = "") {
+  game.Write("frames 5\nstate\n" + then);
   ASSERT_EQ(nlohmann::json::parse(game.ReadLine(), nullptr, false).value("frame", -1), 5);
 }
 
@@ -112,8 +113,7 @@ TEST(DicehopExecutable, QuitSignalsEndTheRunWithTheQuitTimeSave) {
     for (const char* option : {"--script", "-", "--state", "-", "--data-dir"}) argv.push_back(option);
     argv.push_back((folder / "data").string());
     Subprocess game(argv, c.environment);
-    PlayUntilStarted(game);
-    game.Write(c.input);
+    PlayUntilStarted(game, c.input);
     game.Signal(c.signal);
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_GT(SavedExitTime(folder / "data"), 0);
