@@ -6,6 +6,7 @@
 #include "app/LevelCommand.h"
 #include "app/SaveCommand.h"
 #include "app/headless/HeadlessRunner.h"
+#include "engine/platform/QuitSignals.h"
 #ifdef DICEHOP_WITH_WINDOW
 #include "app/window/WindowRunner.h"
 #endif
@@ -38,8 +39,10 @@ int main(int argc, char** argv) {
       std::cout << CommandLine::HelpText();
       return 0;
     case CommandLine::Command::Play:
+      engine::QuitSignals::Install();
       return Play(line.play);
     case CommandLine::Command::Headless:
+      engine::QuitSignals::Install();
       return HeadlessRunner(line.headless, std::cin, std::cout, std::cerr).Run();
     case CommandLine::Command::Save:
       return SaveCommand(line.save, std::cout, std::cerr).Run();

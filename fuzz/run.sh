@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(base64_cipher player_prefs game_settings analytics_data config)
+[ ${#targets[@]} -eq 0 ] && targets=(base64_cipher player_prefs game_settings analytics_data config script_line)
 build=build/fuzz
 
 CC=clang CXX=clang++ cmake -S fuzz -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -35,8 +35,11 @@ for target in "${targets[@]}"; do
   while IFS= read -r -d '' file; do inputs+=("$file"); done < <(find "fuzz/corpus/$target" "fuzz/crashes/$target" -type f ! -name '.*' -print0)
   echo "== $target: replaying ${#inputs[@]} inputs"
   run "$build/$target-replay.log" "$fuzzer" "${inputs[@]}"
-  dict=()
-  [ "$target" != base64_cipher ] && dict=(-dict=fuzz/json.dict)
+  case $target in
+    base64_cipher) dict=() ;;
+    script_line) dict=(-dict=fuzz/script.dict) ;;
+    *) dict=(-dict=fuzz/json.dict) ;;
+  esac
   work="$build/corpus/$target"
   mkdir -p "$work"
   echo "== $target: fuzzing for ${seconds} s"

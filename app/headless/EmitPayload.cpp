@@ -1,5 +1,6 @@
 #include "app/headless/EmitPayload.h"
 
+#include <cmath>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -8,17 +9,18 @@
 
 namespace {
 
-bool IsCell(const nlohmann::json& json) {
-  return json.is_array() && json.size() == 2 && json[0].is_number_integer() && json[1].is_number_integer();
-}
-
-engine::Vector2Int ToCell(const nlohmann::json& json) { return {json[0].get<int>(), json[1].get<int>()}; }
-
 bool FitsInt(const nlohmann::json& json) {
   if (json.is_number_unsigned()) return json.get<std::uint64_t>() <= std::numeric_limits<int>::max();
   auto value = json.get<std::int64_t>();
   return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
+
+bool IsCell(const nlohmann::json& json) {
+  return json.is_array() && json.size() == 2 && json[0].is_number_integer() && json[1].is_number_integer() &&
+         FitsInt(json[0]) && FitsInt(json[1]);
+}
+
+engine::Vector2Int ToCell(const nlohmann::json& json) { return {json[0].get<int>(), json[1].get<int>()}; }
 
 }  // namespace
 
@@ -30,7 +32,11 @@ std::optional<Payload> EmitPayload(EventValue event, const nlohmann::json& json,
     problem = "the integer payload does not fit in 32 bits";
     return std::nullopt;
   }
-  if (json.is_number_float()) return Payload{json.get<float>()};
+  if (json.is_number_float()) {
+    if (std::fabs(json.get<double>()) <= std::numeric_limits<float>::max()) return Payload{json.get<float>()};
+    problem = "the number payload is out of range";
+    return std::nullopt;
+  }
   if (IsCell(json)) return Payload{ToCell(json)};
   if (json.is_array() && json.size() == 2 && IsCell(json[0]) && json[1].is_number_integer() && FitsInt(json[1])) {
     return Payload{ToCell(json[0]), json[1].get<int>()};

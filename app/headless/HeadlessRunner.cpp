@@ -9,6 +9,7 @@ HeadlessRunner::HeadlessRunner(HeadlessOptions options, std::istream& standardIn
     : ScriptRunner(std::move(options), standardInput, standardOutput, standardError) {}
 
 int HeadlessRunner::Run() {
+  if (!OpenScript()) return 2;
   try {
     SetUp(kScreenWidth, kScreenHeight);
   } catch (const std::exception& error) {
@@ -18,16 +19,15 @@ int HeadlessRunner::Run() {
   try {
     if (options().scriptPath.empty()) {
       StepFrames(options().frames);
-    } else if (!RunScriptOption()) {
-      return 1;
+    } else {
+      RunScript();
     }
     Quit();
   } catch (const ScriptError& error) {
     errorStream() << "dicehop: " << error.what() << '\n';
     return 2;
   }
-  FlushOutputs();
-  return 0;
+  return FlushOutputs() ? 0 : 1;
 }
 
 void HeadlessRunner::StepFrame() { scene().Step(kFrameSeconds); }

@@ -15,7 +15,8 @@ class HeadlessRunner : public ScriptRunner {
   HeadlessRunner(HeadlessOptions options, std::istream& standardInput, std::ostream& standardOutput,
                  std::ostream& standardError);
 
-  // Returns the process exit code: 0 done, 1 the run could not be set up, 2 a bad script line.
+  // Returns the process exit code: 0 done (also when the reader of an output left), 1 the run could
+  // not be set up or an output could not be written, 2 a script that cannot be read or a bad line.
   int Run();
 
  private:

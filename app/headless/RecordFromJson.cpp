@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/headless/EmitPayload.h"
+#include "app/headless/JsonNumber.h"
 #include "core/EventType.h"
 #include "core/GEMPMessage.h"
 #include "core/messages/ADLoaded_Message.h"
@@ -44,18 +45,21 @@ class Fields {
   void Read(const char* key, T& out) const {
     if (!object_.contains(key)) return;
     if constexpr (std::is_enum_v<T>) {
-      out = static_cast<T>(At(key).get<int>());
+      out = static_cast<T>(JsonNumber<std::underlying_type_t<T>>(At(key), key));
+    } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+      out = JsonNumber<T>(At(key), key);
     } else {
       out = At(key).get<T>();
     }
   }
   void Read(const char* key, engine::Vector2Int& out) const {
     if (!object_.contains(key)) return;
-    out = {At(key).at(0).get<int>(), At(key).at(1).get<int>()};
+    out = {JsonNumber<int>(At(key).at(0), key), JsonNumber<int>(At(key).at(1), key)};
   }
   void Read(const char* key, engine::Vector3& out) const {
     if (!object_.contains(key)) return;
-    out = {At(key).at(0).get<float>(), At(key).at(1).get<float>(), At(key).at(2).get<float>()};
+    out = {JsonNumber<float>(At(key).at(0), key), JsonNumber<float>(At(key).at(1), key),
+           JsonNumber<float>(At(key).at(2), key)};
   }
 
  private:

@@ -1,18 +1,25 @@
 #include "app/headless/ScriptRunner.h"
 
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
+
+#include <fmt/format.h>
 
 #include "app/headless/EmitPayload.h"
 #include "app/headless/StateSections.h"
 #include "assets/MainScene.h"
 #include "core/GEMP.h"
 #include "core/LogSystem.h"
+#include "data/BaseDataObject.h"
+#include "data/ConfigValidator.h"
 #include "data/DataManager.h"
 #include "engine/core/Random.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DragHandler.h"
@@ -23,6 +30,21 @@ namespace {
 // A tap is a touch that begins in one frame and ends in the next.
 constexpr int kTapFrames = 2;
 constexpr int kFinger = 0;
+constexpr std::size_t kMaxScriptLineBytes = 1 << 16;
+
+enum class LineRead { Line, End, TooLong };
+
+// Unlike std::getline this stops: a file without line ends (a device, a binary) must not fill
+// the memory.
+LineRead ReadScriptLine(std::istream& script, std::string& line) {
+  line.clear();
+  for (int c = script.get(); c != std::char_traits<char>::eof(); c = script.get()) {
+    if (c == '\n') return LineRead::Line;
+    if (line.size() == kMaxScriptLineBytes) return LineRead::TooLong;
+    line.push_back(static_cast<char>(c));
+  }
+  return line.empty() ? LineRead::End : LineRead::Line;
+}
 
 engine::DragHandler* FindDragHandler(engine::GameObject& object) {
   for (const auto& component : object.components()) {
@@ -43,14 +65,37 @@ ScriptRunner::~ScriptRunner() {
   scene_.reset();
 }
 
+bool ScriptRunner::OpenScript() {
+  const std::string& path = options_.scriptPath;
+  if (path.empty()) return true;
+  if (path == "-") {
+    script_ = &in_;
+    return true;
+  }
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    err_ << "dicehop: cannot read script " << path << ": it is a folder\n";
+    return false;
+  }
+  scriptFile_.open(path);
+  if (!scriptFile_) {
+    err_ << "dicehop: cannot read script " << path << ": " << std::strerror(errno) << '\n';
+    return false;
+  }
+  script_ = &scriptFile_;
+  return true;
+}
+
 void ScriptRunner::SetUp(int screenWidth, int screenHeight) {
   if (options_.seed) engine::Random::Seed(*options_.seed);
   if (options_.logLevel) LogSystem::LogImportanceParam = static_cast<LogSystem::LogImportance>(*options_.logLevel);
   if (!options_.tracePath.empty()) trace_.emplace(options_.tracePath, out_);
   if (!options_.statePath.empty()) state_.emplace(options_.statePath, out_);
-  platform_ = std::make_unique<engine::Platform>(engine::DataFolder::Resolve(options_.dataDir));
   std::optional<std::filesystem::path> configPath;
   if (!options_.configPath.empty()) configPath = options_.configPath;
+  // Checked before the data folder is made, so a mistyped --config leaves nothing behind.
+  if (configPath) ConfigValidator::Check(BaseDataObject::Load(*configPath), configPath->string());
+  platform_ = std::make_unique<engine::Platform>(engine::DataFolder::Resolve(options_.dataDir));
   DataManager::Configure({platform_->persistentDataPath(), platform_->deviceIdentifier(), configPath});
   // A configuration that cannot be used ends the run here, with its one error line.
   DataManager::EnsureLoaded();
@@ -67,28 +112,22 @@ void ScriptRunner::SetUp(int screenWidth, int screenHeight) {
   BuildMainScene(*scene_, LocalAdvertisingProvider::Create(options_.ads));
 }
 
-bool ScriptRunner::RunScriptOption() {
-  if (options_.scriptPath == "-") {
-    RunScript(in_);
-    return true;
-  }
-  std::ifstream script(options_.scriptPath);
-  if (!script) {
-    err_ << "dicehop: cannot read script " << options_.scriptPath << '\n';
-    return false;
-  }
-  RunScript(script);
-  return true;
-}
-
-void ScriptRunner::RunScript(std::istream& script) {
+void ScriptRunner::RunScript() {
   std::string line;
   int lineNumber = 0;
-  while (!quit_ && std::getline(script, line)) {
+  for (QuitIfAsked(); !quit_; QuitIfAsked()) {
     ++lineNumber;
+    const LineRead read = ReadScriptLine(*script_, line);
+    if (read == LineRead::End) break;
+    if (read == LineRead::TooLong) {
+      throw ScriptError(lineNumber, fmt::format("the line is longer than {} bytes", kMaxScriptLineBytes));
+    }
     std::optional<ScriptCommand> command = ScriptCommand::Parse(line, lineNumber);
     if (command && !Execute(*command)) break;
   }
+  // A quit signal may be what cut the read short.
+  QuitIfAsked();
+  if (script_->bad() && !quit_) throw ScriptError(lineNumber, "the script cannot be read any further");
 }
 
 bool ScriptRunner::Execute(const ScriptCommand& command) {
@@ -119,7 +158,7 @@ void ScriptRunner::Wait(double seconds) {
 void ScriptRunner::StepFrames(long long count) {
   for (long long i = 0; i < count && !quit_; ++i) {
     StepFrame();
-    if (platform_->quitRequested()) Quit();
+    QuitIfAsked();
   }
   if (trace_) trace_->Flush();
 }
@@ -178,13 +217,27 @@ void ScriptRunner::WriteState() {
   state_->Flush();
 }
 
+void ScriptRunner::QuitIfAsked() {
+  if (platform_->quitRequested() || engine::QuitSignals::Received() || OutputFailed()) Quit();
+}
+
+bool ScriptRunner::OutputFailed() const { return (trace_ && trace_->failed()) || (state_ && state_->failed()); }
+
 void ScriptRunner::Quit() {
   if (quit_) return;
   quit_ = true;
   scene_->ApplicationQuit();
 }
 
-void ScriptRunner::FlushOutputs() {
-  if (trace_) trace_->Flush();
-  if (state_) state_->Flush();
+bool ScriptRunner::FlushOutputs() {
+  bool written = true;
+  for (std::optional<JsonLinesFile>* output : {&trace_, &state_}) {
+    if (!*output) continue;
+    (*output)->Flush();
+    if ((*output)->failed() && !(*output)->readerLeft()) {
+      err_ << "dicehop: " << (*output)->problem() << '\n';
+      written = false;
+    }
+  }
+  return written;
 }

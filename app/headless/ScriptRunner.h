@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -29,16 +30,21 @@ class ScriptRunner {
   ScriptRunner(HeadlessOptions options, std::istream& standardInput, std::ostream& standardOutput,
                std::ostream& standardError);
 
+  // Opens options().scriptPath, if any ("-" is standard input), before anything else is touched.
+  // Returns false when it cannot be read, after saying so.
+  bool OpenScript();
   // Throws std::exception with the reason when the game cannot be set up.
   void SetUp(int screenWidth, int screenHeight);
-  // Runs options().scriptPath ("-" reads standard input). Returns false when the file cannot be
-  // read (after saying so); throws ScriptError for a bad line.
-  bool RunScriptOption();
-  void RunScript(std::istream& script);
+  // Runs the script OpenScript opened; throws ScriptError for a bad line.
+  void RunScript();
   void StepFrames(long long count);
   void Pause(bool paused);
+  // Quits when the game, the operating system or a failed output asked for it.
+  void QuitIfAsked();
   void Quit();
-  void FlushOutputs();
+  // Returns false when an output could not be written, after saying so; a reader that left is
+  // the end of the run, not a failure.
+  bool FlushOutputs();
 
   // One frame of the game.
   virtual void StepFrame() = 0;
@@ -54,6 +60,7 @@ class ScriptRunner {
  private:
   // Returns false once the run must end.
   bool Execute(const ScriptCommand& command);
+  bool OutputFailed() const;
   void Tap(engine::Vector2 position);
   void Press(const ScriptCommand& command);
   void Swipe(const ScriptCommand& command);
@@ -64,6 +71,8 @@ class ScriptRunner {
   std::istream& in_;
   std::ostream& out_;
   std::ostream& err_;
+  std::ifstream scriptFile_;
+  std::istream* script_ = nullptr;
   std::unique_ptr<engine::Platform> platform_;
   std::unique_ptr<engine::Scene> scene_;
   std::optional<JsonLinesFile> trace_;

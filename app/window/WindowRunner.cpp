@@ -52,6 +52,7 @@ WindowRunner::~WindowRunner() {
 }
 
 int WindowRunner::Run() {
+  if (!OpenScript()) return 2;
   if (!OpenWindow()) return 1;
   try {
     SetUp(window_->drawableSize().width, window_->drawableSize().height);
@@ -71,8 +72,7 @@ int WindowRunner::Run() {
     errorStream() << "dicehop: " << error.what() << '\n';
     return 2;
   }
-  FlushOutputs();
-  return 0;
+  return FlushOutputs() ? 0 : 1;
 }
 
 bool WindowRunner::OpenWindow() {
@@ -99,7 +99,7 @@ bool WindowRunner::OpenWindow() {
 }
 
 bool WindowRunner::PlayUntilDone() {
-  if (!options().scriptPath.empty() && !RunScriptOption()) return false;
+  if (!options().scriptPath.empty()) RunScript();
   if (play_.benchFrames > 0) {
     RunBenchmark();
   } else if (play_.frames) {
@@ -156,6 +156,7 @@ void WindowRunner::WaitWhileAway() {
   while (!fixedStep_ && input_->paused() && !quitting()) {
     frontend::InputMapper::WaitForEvent(kAwayPollMilliseconds);
     PollEvents();
+    QuitIfAsked();
   }
 }
 

@@ -32,8 +32,8 @@ class WindowRunner : public ScriptRunner {
                std::ostream& standardError);
   ~WindowRunner() override;
 
-  // Returns the process exit code: 0 done, 1 no window or the run could not be set up, 2 a bad
-  // script line.
+  // Returns the process exit code: 0 done, 1 no window, the run could not be set up or an output
+  // could not be written, 2 a script that cannot be read or a bad line.
   int Run();
 
  private:

@@ -30,3 +30,20 @@ TEST(HeadlessConfig, ABadConfigurationEndsTheRunWithOneLineNamingTheFile) {
   EXPECT_FALSE(std::filesystem::exists(folder / "data" / "pp.dat"));
   DataManager::Reset();
 }
+
+TEST(HeadlessConfig, AConfigurationThatCannotBeUsedLeavesNoDataFolderBehind) {
+  TempFolder folder;
+  std::ofstream(folder / "broken.json") << R"({"Locations": [{"Id": "first"}]})";
+  for (const char* config : {"broken.json", "missing.json"}) {
+    HeadlessOptions options;
+    options.dataDir = (folder / "data").string();
+    options.configPath = (folder / config).string();
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(HeadlessRunner(options, in, out, err).Run(), 1) << config;
+    EXPECT_THAT(err.str(), HasSubstr(config));
+    EXPECT_FALSE(std::filesystem::exists(folder / "data")) << config;
+    DataManager::Reset();
+  }
+}

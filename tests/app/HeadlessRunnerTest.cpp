@@ -45,6 +45,13 @@ class HeadlessRunnerTest : public ::testing::Test {
     return runner.Run();
   }
 
+  // The options as given, with nothing on standard input.
+  int RunOptions(HeadlessOptions options) {
+    std::istringstream in;
+    options.dataDir = (folder_ / "data").string();
+    return HeadlessRunner(options, in, out_, err_).Run();
+  }
+
   std::filesystem::path folder_;
   std::ostringstream out_;
   std::ostringstream err_;
@@ -159,4 +166,19 @@ TEST_F(HeadlessRunnerTest, FilesThatCannotBeWrittenFailTheSetUp) {
   options.tracePath = (folder_ / "missing" / "trace.jsonl").string();
   EXPECT_EQ(Run("frames 1\n", options), 1);
   EXPECT_NE(err_.str().find("cannot write"), std::string::npos) << err_.str();
+}
+
+TEST_F(HeadlessRunnerTest, AScriptThatCannotBeReadStopsTheRunBeforeTheDataFolderIsMade) {
+  const std::pair<std::filesystem::path, const char*> cases[] = {
+      {folder_, "it is a folder"},
+      {folder_ / "missing.txt", "cannot read script"},
+  };
+  for (const auto& [script, message] : cases) {
+    err_.str("");
+    HeadlessOptions options;
+    options.scriptPath = script.string();
+    EXPECT_EQ(RunOptions(options), 2) << script;
+    EXPECT_NE(err_.str().find(message), std::string::npos) << err_.str();
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "data")) << script;
+  }
 }

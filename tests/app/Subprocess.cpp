@@ -3,12 +3,29 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <signal.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <csignal>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
-Subprocess::Subprocess(const std::vector<std::string>& argv) {
+extern char** environ;
+
+Subprocess::Subprocess(const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  std::vector<char*> variables;
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string_view inherited(*variable);
+    const auto replaced = [&](const std::string& v) { return inherited.starts_with(v.substr(0, v.find('=') + 1)); };
+    if (std::none_of(environment.begin(), environment.end(), replaced)) variables.push_back(*variable);
+  }
+  for (const std::string& v : environment) variables.push_back(const_cast<char*>(v.c_str()));
+  variables.push_back(nullptr);
   int in[2];
   int out[2];
   if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
@@ -21,10 +38,9 @@ Subprocess::Subprocess(const std::vector<std::string>& argv) {
     close(in[1]);
     close(out[0]);
     close(out[1]);
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
+    // The parent ignores SIGPIPE; the game must start with the disposition a shell gives it.
+    signal(SIGPIPE, SIG_DFL);
+    execve(args[0], args.data(), variables.data());
     _exit(127);
   }
   close(in[0]);
@@ -52,6 +68,15 @@ void Subprocess::Write(const std::string& text) {
 void Subprocess::CloseInput() {
   if (toChild_ >= 0) close(toChild_);
   toChild_ = -1;
+}
+
+void Subprocess::CloseOutput() {
+  if (fromChild_ >= 0) close(fromChild_);
+  fromChild_ = -1;
+}
+
+void Subprocess::Signal(int signal) {
+  if (pid_ > 0) kill(pid_, signal);
 }
 
 std::string Subprocess::ReadLine() {

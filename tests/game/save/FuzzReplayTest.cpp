@@ -6,6 +6,7 @@
 #include "SaveTestSupport.h"
 #include "assets/BuiltInConfig.h"
 #include "fuzz/FuzzTargets.h"
+#include "fuzz/ScriptFuzzTargets.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ TEST(FuzzReplay, SeedsAndCrashReproducersPassTheFuzzersChecks) {
       {"game_settings", FuzzGameSettings},
       {"analytics_data", FuzzAnalyticsData},
       {"config", FuzzConfig},
+      {"script_line", FuzzScriptLine},
   };
   const auto threshold = LogSystem::LogImportanceParam;
   LogSystem::LogImportanceParam = LogSystem::LogImportance::none;
