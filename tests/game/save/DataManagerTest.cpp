@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 
+#include "RunUnprivileged.h"
 #include "SaveTestSupport.h"
 #include "data/Base64.h"
 #include "data/ConfigError.h"
@@ -207,18 +208,19 @@ TEST_F(DataManagerTest, WhatStandsInTheWayOfAFileIsMovedAsideToo) {
 }
 
 TEST_F(DataManagerTest, AFileWithoutReadPermissionIsKeptAside) {
-  if (::geteuid() == 0) GTEST_SKIP() << "running as root, where file permissions do not bind";
-  for (const char* file : {"pp.dat", "gs.dat", "ad.dat"}) {
-    SCOPED_TRACE(file);
-    TempFolder folder;
-    WriteBytes(folder / file, "{}");
-    ::chmod((folder / file).c_str(), 0);
-    ResourceManager::Reset();
-    DataManager::Configure({folder.path(), kDevice, std::nullopt});
-    DataManager::EnsureLoaded();
-    EXPECT_TRUE(fs::exists(folder / (std::string(file) + ".bad")));
-    EXPECT_TRUE(Logged("Permission denied"));
-  }
+  RunUnprivileged([this] {
+    for (const char* file : {"pp.dat", "gs.dat", "ad.dat"}) {
+      SCOPED_TRACE(file);
+      TempFolder folder;
+      WriteBytes(folder / file, "{}");
+      ::chmod((folder / file).c_str(), 0);
+      ResourceManager::Reset();
+      DataManager::Configure({folder.path(), kDevice, std::nullopt});
+      DataManager::EnsureLoaded();
+      EXPECT_TRUE(fs::exists(folder / (std::string(file) + ".bad")));
+      EXPECT_TRUE(Logged("Permission denied"));
+    }
+  });
 }
 
 TEST_F(DataManagerTest, AMissingFileWithAnOldCopyIsRestoredFromIt) {
