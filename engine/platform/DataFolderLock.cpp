@@ -29,9 +29,10 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder)
         "data folder {}: another dicehop is using it; quit that one first, or give this one its own --data-dir",
         folder.string()));
   }
-  // Refusing to start would be worse than the rare second game on such a folder.
-  if (error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS) {
-    Console::Warning(fmt::format("data folder {}: cannot be locked here ({}); another game could use it at the same time",
+  // Refusing to start would be worse than the rare second game on such a folder. (Network file
+  // systems that take the lock as a write lock answer EBADF for a folder opened to read.)
+  if (error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EBADF) {
+    Console::Warning(fmt::format("data folder {}: cannot be locked here ({}); another game could use it at once",
                                  folder.string(), std::strerror(error)));
     return;
   }
