@@ -68,16 +68,19 @@ int SaveCommand::Decode() {
 
 int SaveCommand::Encode() {
   std::string json;
+  std::string enciphered;
   try {
     const std::optional<std::string> contents = SaveFile::Read(options_.file);
     if (!contents) return Fail(2, options_.file + ": no such file");
     json = *contents;
     CheckRecord(*options_.kind, json, options_.file);
+    enciphered = AES::Encrypt(json, PasswordOf(*options_.kind));
+    SaveFile::CheckSize(options_.outPath, enciphered);
   } catch (const std::exception& error) {
     return Fail(2, error.what());
   }
   try {
-    SaveFile::Write(options_.outPath, AES::Encrypt(json, PasswordOf(*options_.kind)));
+    SaveFile::Write(options_.outPath, enciphered);
     return 0;
   } catch (const std::exception& error) {
     return Fail(1, error.what());

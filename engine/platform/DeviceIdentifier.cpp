@@ -21,20 +21,34 @@ std::string_view TrimLineEnd(std::string_view text) {
   return text;
 }
 
-// nullopt with a warning when the file is there but holds no usable identifier.
-std::optional<std::string> ReadStored(const fs::path& file) {
+// Moves a file we cannot use out of the way before it is replaced. False when it stays in place,
+// and then nothing may be written over it.
+bool KeepAside(const fs::path& file, const std::string& problem) {
+  try {
+    Console::Warning(fmt::format("device id file {} is {}; kept aside as {} and replaced", file.string(), problem,
+                                 TextFile::SetAside(file).string()));
+    return true;
+  } catch (const fs::filesystem_error& error) {
+    Console::Warning(fmt::format("device id file {} is {} and cannot be kept aside ({}); a fresh id serves this run",
+                                 file.string(), problem, error.code().message()));
+    return false;
+  }
+}
+
+// nullopt with a warning when the file is there but holds no usable identifier; `replaceable`
+// turns false when that file could not be moved aside.
+std::optional<std::string> ReadStored(const fs::path& file, bool& replaceable) {
   std::optional<std::string> text;
   try {
     text = TextFile::Read(file);
   } catch (const fs::filesystem_error& error) {
-    Console::Warning(fmt::format("device id file {} is unreadable ({}); replacing it", file.string(),
-                                 error.code().message()));
+    replaceable = KeepAside(file, fmt::format("unreadable ({})", error.code().message()));
     return std::nullopt;
   }
   if (!text) return std::nullopt;
   std::string_view stored = TrimLineEnd(*text);
   if (DeviceIdentifier::IsWellFormed(stored)) return std::string(stored);
-  Console::Warning(fmt::format("device id file {} is malformed; replacing it", file.string()));
+  replaceable = KeepAside(file, "malformed");
   return std::nullopt;
 }
 
@@ -51,9 +65,10 @@ void Store(const fs::path& file, const std::string& identifier) {
 
 std::string DeviceIdentifier::LoadOrCreate(const fs::path& dataFolder) {
   fs::path file = dataFolder / kFileName;
-  if (auto stored = ReadStored(file)) return *stored;
+  bool replaceable = true;
+  if (auto stored = ReadStored(file, replaceable)) return *stored;
   std::string identifier = Generate();
-  Store(file, identifier);
+  if (replaceable) Store(file, identifier);
   return identifier;
 }
 

@@ -9,7 +9,9 @@
 namespace engine {
 
 Platform::Platform(const std::filesystem::path& dataFolder)
-    : dataFolder_(DataFolder::Prepare(dataFolder)), preferences_(dataFolder_) {}
+    : dataFolder_(DataFolder::Prepare(dataFolder)),
+      folderLock_(std::in_place, dataFolder_),
+      preferences_(dataFolder_) {}
 
 Platform::Platform(Preferences preferences, std::string deviceIdentifier)
     : preferences_(std::move(preferences)), deviceIdentifier_(std::move(deviceIdentifier)) {}

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Preferences.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ class Platform {
   static constexpr int kDefaultTargetFrameRate = 30;
   static constexpr std::string_view kTestDeviceIdentifier = "0123456789abcdef0123456789abcdef";
 
-  // Prepares the folder (see DataFolder::Prepare, which may throw) and loads the preferences in it.
+  // Prepares the folder (see DataFolder::Prepare, which may throw), claims it for this game (see
+  // DataFolderLock, which throws while another game holds it) and loads the preferences in it.
   explicit Platform(const std::filesystem::path& dataFolder);
   // No folder: in-memory preferences, kTestDeviceIdentifier, an empty data path.
   static Platform ForTests();
@@ -51,6 +53,8 @@ class Platform {
   Platform(Preferences preferences, std::string deviceIdentifier);
 
   std::filesystem::path dataFolder_;
+  // Before the preferences: loading them may already write into the folder.
+  std::optional<DataFolderLock> folderLock_;
   Preferences preferences_;
   std::optional<std::string> deviceIdentifier_;
   int targetFrameRate_ = kDefaultTargetFrameRate;

@@ -59,14 +59,18 @@ void Preferences::Load() {
 }
 
 void Preferences::Quarantine(const std::string& reason) {
-  fs::path aside = file_;
-  aside += kQuarantineSuffix;
-  std::error_code error;
-  fs::rename(file_, aside, error);
-  std::string outcome = error ? fmt::format("could not move it aside ({})", error.message())
-                              : fmt::format("moved it to {}", aside.string());
+  std::string outcome;
+  bool keptAside = true;
+  try {
+    outcome = fmt::format("moved it to {}", TextFile::SetAside(file_).string());
+  } catch (const fs::filesystem_error& error) {
+    outcome = fmt::format("could not move it aside ({}), so nothing is saved this run", error.code().message());
+    keptAside = false;
+  }
   Console::Warning(fmt::format("preferences file {} is unusable ({}); {}; starting with empty preferences",
                                file_.string(), reason, outcome));
+  // Writing would replace the only copy: this run keeps its preferences in memory instead.
+  if (!keptAside) file_.clear();
 }
 
 bool Preferences::HasKey(std::string_view key) const { return Find(key) != nullptr; }

@@ -6,18 +6,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/TextFile.h"
+
 namespace engine {
 
 // The key-value preference store: int, float and string values under string keys.
 //
 // Kept as "prefs.json" in the data folder and written through on every change, so nothing is lost
 // on a crash. A value read as the wrong kind gives the caller's default. A file that cannot be read
-// or parsed is moved aside to "prefs.json.bad" with a warning and the store starts empty. A failed
+// or parsed is moved aside to "prefs.json.bad" (".bad.2", ... when taken) with a warning and the store
+// starts empty. A failed
 // write logs a warning and keeps the value in memory; the next change tries again.
 class Preferences {
  public:
   static constexpr std::string_view kFileName = "prefs.json";
-  static constexpr std::string_view kQuarantineSuffix = ".bad";
+  static constexpr std::string_view kQuarantineSuffix = TextFile::kSetAsideSuffix;
 
   // Loads <dataFolder>/prefs.json; the folder must exist.
   explicit Preferences(const std::filesystem::path& dataFolder);

@@ -36,6 +36,18 @@ void PadTo(std::vector<T>& list, int size) {
   if (list.size() < static_cast<std::size_t>(size)) list.resize(static_cast<std::size_t>(size), T{});
 }
 
+constexpr std::string_view kFieldNames[] = {
+    "ExitTime", "UpgradeLevels", "UpgradeWithAD", "OpenedLocations", "CurrentLevelData",
+    "CurrentDiceCustomizeIndex", "CurrentDiceCustomize", "LastDayWhenGameRunsTimeStamp", "AchievementLevel",
+    "AchievementScore", "Resources", "CurrentLocation", "CurrentLocationIndex", "LocationProgress",
+    "BuyedCustomize", "TutorialStage"};
+
+// A document without one of our fields is some other file, not progress to start afresh from.
+bool HasAnyField(const nlohmann::json& document) {
+  return std::any_of(std::begin(kFieldNames), std::end(kFieldNames),
+                     [&](std::string_view name) { return document.contains(name); });
+}
+
 void Warn(std::string_view source, std::string_view what) {
   LogSystem::Log(fmt::format("{}: {}", source, what), LogSystem::LogImportance::veryImportant,
                  LogSystem::NotificationType::Warning);
@@ -68,6 +80,7 @@ PlayerPrefsDataObject PlayerPrefsDataObject::Parse(std::string_view json, const 
                                                    std::string_view source) {
   const nlohmann::json document = JsonReader::ParseDocument(json, source);
   if (!document.is_object()) JsonReader(document, source).Fail("expected an object");
+  if (!HasAnyField(document)) JsonReader(document, source).Fail("holds none of the progress fields");
   PlayerPrefsDataObject record = Fresh(config);
   record.ReadFields(document, source);
   const auto date = LocalDate(record.LastDayWhenGameRunsTimeStamp);
@@ -184,8 +197,9 @@ std::string PlayerPrefsDataObject::ToJson() const {
       {"BuyedCustomize", BuyedCustomize},
       {"TutorialStage", TutorialStage},
   };
-  // Texts came through a UTF-8 check on reading; replacing keeps a save from ever throwing here.
-  return json.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  // Compact, as indenting a long record can take it past what the loader reads back. Texts came
+  // through a UTF-8 check on reading; replacing keeps a save from ever throwing here.
+  return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 LevelType PlayerPrefsDataObject::CurrentLevelType() const {

@@ -1,25 +1,19 @@
 #include "services/AnalyticsLocalClient.h"
 
-#include <fcntl.h>
-
-#include <cerrno>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/Console.h"
-#include "engine/platform/FileDescriptor.h"
+#include "engine/platform/FileError.h"
+#include "engine/platform/TextFile.h"
 #include "progression/WallClock.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-engine::FileDescriptor OpenForAppend(const fs::path& file) {
-  return engine::FileDescriptor(::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
-}
 
 }  // namespace
 
@@ -81,13 +75,11 @@ void AnalyticsLocalClient::AppendToMemory(std::string line) {
 
 void AnalyticsLocalClient::AppendToFile(const std::string& line) {
   if (WouldPassLimit(line.size())) Rotate();
-  engine::FileDescriptor fd = OpenForAppend(file_);
-  if (!fd.IsOpen()) {
-    WarnOnce(fmt::format("analytics: cannot open {}: {}", file_.string(), std::generic_category().message(errno)));
-    return;
-  }
-  if (std::error_code error = fd.WriteAll(line)) {
-    WarnOnce(fmt::format("analytics: cannot write {}: {}", file_.string(), error.message()));
+  try {
+    engine::TextFile::Append(file_, line);
+  } catch (const engine::FileError& error) {
+    WarnOnce(
+        fmt::format("analytics: cannot write {}: {} ({})", file_.string(), error.action(), error.code().message()));
   }
 }
 

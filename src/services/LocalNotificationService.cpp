@@ -127,8 +127,23 @@ void LocalNotificationService::Load() {
   } catch (const BadState& error) {
     problem = error.what();
   }
-  engine::Console::Warning(
-      fmt::format("notifications file {} is unusable ({}); starting afresh", file_.string(), problem));
+  KeepAside(problem);
+}
+
+// The unusable file stays for a look; when it cannot be moved, nothing is written over it.
+void LocalNotificationService::KeepAside(const std::string& problem) {
+  try {
+    const fs::path aside = engine::TextFile::SetAside(file_);
+    engine::Console::Warning(fmt::format("notifications file {} is unusable ({}); kept aside as {}; starting afresh",
+                                         file_.string(), problem, aside.string()));
+  } catch (const fs::filesystem_error& error) {
+    engine::Console::Warning(
+        fmt::format("notifications file {} is unusable ({}) and cannot be kept aside ({}); this run keeps its "
+                    "notifications in memory",
+                    file_.string(), problem, error.code().message()));
+    file_.clear();
+    return;
+  }
   Save();
 }
 

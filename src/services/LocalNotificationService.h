@@ -23,7 +23,8 @@ class LocalNotificationService {
     friend bool operator==(const Scheduled&, const Scheduled&) = default;
   };
 
-  // Reads the file; one that cannot be used is replaced by a fresh state at once.
+  // Reads the file; one that cannot be used is kept aside as "notifications.json.bad" and replaced
+  // by a fresh state at once.
   explicit LocalNotificationService(std::filesystem::path dataFolder);
 
   // A channel of the same id is replaced.
@@ -41,6 +42,7 @@ class LocalNotificationService {
   bool HasChannel(std::string_view channelId) const;
   void CancelWhere(bool displayed);
   void Load();
+  void KeepAside(const std::string& problem);
   void Save() const;
 
   std::filesystem::path file_;

@@ -1,9 +1,12 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +15,8 @@
 
 #include "Subprocess.h"
 #include "engine/platform/TempFolder.h"
+
+using testing::HasSubstr;
 
 TEST(DicehopExecutable, HelpListsTheCommands) {
   Subprocess game({DicehopExecutable(), "--help"});
@@ -155,4 +160,27 @@ TEST(DicehopExecutable, OutputsThatCannotBeWrittenFailTheRun) {
     EXPECT_EQ(outcome.code, 1) << arguments;
     EXPECT_NE(outcome.errors.find("dicehop: cannot write /dev/full: "), std::string::npos) << outcome.errors;
   }
+}
+
+// Two games saving into one folder would trample each other's files: the second one says so.
+TEST(DicehopExecutable, ASecondGameOnTheSameDataFolderSaysSoAndExitsWithOne) {
+  TempFolder folder;
+  const std::string dataDir = folder.path().string();
+  Subprocess first({DicehopExecutable(), "headless", "--script", "-", "--state", "-", "--data-dir", dataDir});
+  first.Write("frames 1\nstate\n");
+  ASSERT_FALSE(first.ReadLine().empty());  // set up, so the folder is taken
+
+  const auto runSecond = [&] {
+    Subprocess second({"/bin/sh", "-c", "exec \"$0\" headless --frames 1 --data-dir \"$1\" 2>&1", DicehopExecutable(),
+                       dataDir});
+    const std::string output = second.ReadAll();
+    return std::pair{second.Wait(), output};
+  };
+  const auto [code, output] = runSecond();
+  EXPECT_EQ(code, 1);
+  EXPECT_THAT(output, HasSubstr("dicehop: data folder " + dataDir + ": another dicehop is using it"));
+
+  first.Write("quit\n");
+  EXPECT_EQ(first.Wait(), 0);
+  EXPECT_EQ(runSecond().first, 0);
 }

@@ -85,3 +85,15 @@ TEST_F(SaveCommandTest, BadInputGetsItsReasonAndExitCodeTwo) {
   }
   EXPECT_FALSE(std::filesystem::exists(folder_ / "out.dat"));
 }
+
+TEST_F(SaveCommandTest, ARecordTooLargeForTheGameToReadBackIsRefused) {
+  // Two bytes a skin: the enciphered text of two million is past the loader's limit.
+  std::string skins = "0";
+  for (int i = 1; i < 2'000'000; ++i) skins += ",0";
+  WriteText(folder_ / "pp.json", R"({"BuyedCustomize": [)" + skins + "]}");
+  EXPECT_EQ(Run({SaveOptions::Action::Encode, (folder_ / "pp.json").string(), SaveOptions::Kind::PlayerPrefs,
+                 (folder_ / "pp.dat").string()}),
+            2);
+  EXPECT_THAT(err_.str(), HasSubstr("pp.dat: refused: "));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "pp.dat"));
+}

@@ -68,8 +68,19 @@ TEST(DeviceIdentifier, AMalformedFileIsReplacedWithAWarning) {
     EXPECT_TRUE(DeviceIdentifier::IsWellFormed(identifier));
     ASSERT_EQ(console.Warnings().size(), 1u);
     EXPECT_THAT(console.Warnings()[0], HasSubstr(file.string()));
+    EXPECT_EQ(ReadText(folder / "device-id.bad"), content);
     EXPECT_EQ(DeviceIdentifier::LoadOrCreate(folder.path()), identifier);
   }
+}
+
+TEST(DeviceIdentifier, AnUnreadableFileIsMovedAsideAndReplaced) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder / "device-id" / "inside");
+  ConsoleCapture console;
+  const std::string identifier = DeviceIdentifier::LoadOrCreate(folder.path());
+  EXPECT_EQ(console.Warnings().size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "device-id.bad" / "inside"));
+  EXPECT_EQ(DeviceIdentifier::LoadOrCreate(folder.path()), identifier);
 }
 
 TEST(DeviceIdentifier, AnUnwritableFolderStillGivesAnIdentifierForThisRun) {

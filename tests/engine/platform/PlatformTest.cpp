@@ -3,6 +3,7 @@
 
 #include "ConsoleCapture.h"
 #include "TempFolder.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceIdentifier.h"
 #include "engine/platform/Platform.h"
 
@@ -45,4 +46,18 @@ TEST(Platform, KeepsPreferencesAndDeviceIdentifierInItsDataFolder) {
   EXPECT_EQ(again.preferences().GetInt("coins"), 5);
   EXPECT_EQ(again.deviceIdentifier(), identifier);
   EXPECT_TRUE(engine::DeviceIdentifier::IsWellFormed(identifier));
+}
+
+TEST(Platform, OnlyOneGameAtATimeHasADataFolder) {
+  TempFolder folder;
+  {
+    engine::Platform first(folder.path());
+    try {
+      engine::Platform second(folder.path());
+      ADD_FAILURE() << "a second game took the folder";
+    } catch (const engine::DataFolder::Error& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(folder.path().string() + ": another dicehop is using it"));
+    }
+  }
+  EXPECT_NO_THROW(engine::Platform again(folder.path()));
 }

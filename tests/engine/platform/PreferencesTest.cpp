@@ -171,6 +171,17 @@ TEST(Preferences, AnUnusableFileIsMovedAsideWithOneWarningAndTheStoreStartsEmpty
   }
 }
 
+TEST(Preferences, AnUnusableFileNeverReplacesOneMovedAsideBefore) {
+  TempFolder folder;
+  ConsoleCapture console;
+  for (const char* contents : {"first {", "second {"}) {
+    WriteText(folder / "prefs.json", contents);
+    Preferences prefs(folder.path());
+  }
+  EXPECT_EQ(ReadText(folder / "prefs.json.bad"), "first {");
+  EXPECT_EQ(ReadText(folder / "prefs.json.bad.2"), "second {");
+}
+
 TEST(Preferences, ADirectoryInPlaceOfTheFileIsMovedAside) {
   TempFolder folder;
   std::filesystem::create_directories(folder / "prefs.json" / "inside");

@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 
+#include "RunUnprivileged.h"
 #include "SaveTestSupport.h"
 #include "data/Base64.h"
 #include "data/ConfigError.h"
@@ -97,6 +98,7 @@ TEST_F(DataManagerTest, UnreadableProgressIsKeptAsideAndAFreshRecordTakesItsPlac
       {"another pass phrase", Enciphered(record.ToJson(), SaveKeys::AnalyticsPassword())},
       {"truncated", good.substr(0, good.size() / 2)},
       {"random bytes", RandomBytes(700, 1)},
+      {"none of the progress fields", Enciphered(R"({"Saved": true})", SaveKeys::PlayerPrefsPassword())},
   };
   for (const auto& [name, contents] : cases) {
     SCOPED_TRACE(name);
@@ -206,18 +208,19 @@ TEST_F(DataManagerTest, WhatStandsInTheWayOfAFileIsMovedAsideToo) {
 }
 
 TEST_F(DataManagerTest, AFileWithoutReadPermissionIsKeptAside) {
-  if (::geteuid() == 0) GTEST_SKIP() << "running as root, where file permissions do not bind";
-  for (const char* file : {"pp.dat", "gs.dat", "ad.dat"}) {
-    SCOPED_TRACE(file);
-    TempFolder folder;
-    WriteBytes(folder / file, "{}");
-    ::chmod((folder / file).c_str(), 0);
-    ResourceManager::Reset();
-    DataManager::Configure({folder.path(), kDevice, std::nullopt});
-    DataManager::EnsureLoaded();
-    EXPECT_TRUE(fs::exists(folder / (std::string(file) + ".bad")));
-    EXPECT_TRUE(Logged("Permission denied"));
-  }
+  RunUnprivileged([this] {
+    for (const char* file : {"pp.dat", "gs.dat", "ad.dat"}) {
+      SCOPED_TRACE(file);
+      TempFolder folder;
+      WriteBytes(folder / file, "{}");
+      ::chmod((folder / file).c_str(), 0);
+      ResourceManager::Reset();
+      DataManager::Configure({folder.path(), kDevice, std::nullopt});
+      DataManager::EnsureLoaded();
+      EXPECT_TRUE(fs::exists(folder / (std::string(file) + ".bad")));
+      EXPECT_TRUE(Logged("Permission denied"));
+    }
+  });
 }
 
 TEST_F(DataManagerTest, AMissingFileWithAnOldCopyIsRestoredFromIt) {
@@ -238,16 +241,55 @@ TEST_F(DataManagerTest, AFailedSaveSaysWhyAndLeavesTheFilesAsTheyWere) {
   ASSERT_TRUE(DataManager::SavePlayerData());
   const std::string current = ReadBytes(PathOf("pp.dat"));
   const std::string old = ReadBytes(PathOf("pp.dat.old"));
-  // A folder where the temporary file goes makes the first step fail, even for root.
-  fs::create_directory(PathOf("pp.dat.tmp"));
+  // Two bytes a skin ("0,"): two million of them make a file larger than the loader reads back.
+  DataManager::PlayerData().BuyedCustomize.assign(2'000'000, 0);
 
-  DataManager::PlayerData().TutorialStage = 3;
   log_.clear();
   EXPECT_FALSE(DataManager::SavePlayerData());
-  EXPECT_THAT(LogText(), HasSubstr(PathOf("pp.dat").string() + ": cannot save: " + PathOf("pp.dat.tmp").string() +
-                                   ": cannot create: Is a directory"));
+  EXPECT_THAT(LogText(), HasSubstr(PathOf("pp.dat").string() + ": cannot save: " + PathOf("pp.dat").string() +
+                                   ": refused: "));
   EXPECT_EQ(ReadBytes(PathOf("pp.dat")), current);
   EXPECT_EQ(ReadBytes(PathOf("pp.dat.old")), old);
+}
+
+// Indented, this record took almost four times the room and came back over the loader's limit.
+TEST_F(DataManagerTest, ALongRecordIsSavedSoThatTheNextRunReadsItBack) {
+  DataManager::PlayerData().BuyedCustomize.assign(300'000, 0);
+  ASSERT_TRUE(DataManager::SavePlayerData());
+  Reconfigure();
+  EXPECT_EQ(DataManager::PlayerData().BuyedCustomize.size(), 300'000u);
+  EXPECT_FALSE(fs::exists(PathOf("pp.dat.bad")));
+}
+
+TEST_F(DataManagerTest, AFolderAtTheOldOrTheTemporaryNameIsMovedAsideAndSavesGoOn) {
+  for (const std::string name : {"pp.dat.old", "pp.dat.tmp"}) {
+    SCOPED_TRACE(name);
+    TempFolder folder;
+    ResourceManager::Reset();
+    DataManager::Configure({folder.path(), kDevice, std::nullopt});
+    DataManager::EnsureLoaded();
+    fs::create_directories(folder / name / "inside");
+
+    DataManager::PlayerData().TutorialStage = 5;
+    EXPECT_TRUE(DataManager::SavePlayerData());
+    EXPECT_TRUE(DataManager::SavePlayerData());
+    EXPECT_TRUE(fs::is_directory(folder / (name + ".bad") / "inside"));
+    ResourceManager::Reset();
+    DataManager::Configure({folder.path(), kDevice, std::nullopt});
+    EXPECT_EQ(DataManager::PlayerData().TutorialStage, 5);
+  }
+}
+
+TEST_F(DataManagerTest, AnUnreadableFileIsKeptAsideHoweverManyCopiesAreKeptAlready) {
+  WriteBytes(PathOf("pp.dat.bad"), "older");
+  for (int copy = 2; copy <= 100; ++copy) WriteBytes(PathOf("pp.dat.bad." + std::to_string(copy)), "older");
+  WriteBytes(PathOf("pp.dat"), "damaged");
+
+  Reconfigure();
+  EXPECT_EQ(DataManager::PlayerData().TutorialStage, 0);
+  EXPECT_TRUE(DataManager::SavePlayerData());
+  EXPECT_TRUE(DataManager::SavePlayerData());
+  EXPECT_EQ(ReadBytes(PathOf("pp.dat.bad.101")), "damaged");
 }
 
 TEST_F(DataManagerTest, ABadConfigurationStopsTheLoadWithTheFileNamed) {

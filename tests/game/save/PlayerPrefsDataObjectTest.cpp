@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "assets/BuiltInConfig.h"
@@ -63,8 +64,10 @@ TEST(PlayerPrefsDataObject, WrittenRecordReadsBackTheSame) {
   record.BuyedCustomize = {0, 2, 5};
   record.TutorialStage = 4;
   const std::string json = record.ToJson();
-  EXPECT_THAT(json, HasSubstr("\n    \"ExitTime\": 1700000123,"));  // indented, in field order
+  EXPECT_THAT(json, testing::StartsWith(R"({"ExitTime":1700000123,"UpgradeLevels":[)"));  // compact, in field order
   EXPECT_EQ(Parse(json).ToJson(), json);
+  // Earlier builds wrote the record indented; those files still load.
+  EXPECT_EQ(Parse(nlohmann::json::parse(json).dump(4)).ToJson(), json);
 }
 
 TEST(PlayerPrefsDataObject, MissingKeysKeepTheirFreshValuesAndUnknownKeysAreIgnored) {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -173,6 +176,32 @@ TEST_F(AnalyticsLocalClientTest, EventsBeforeInitialisationAreDroppedWithOneWarn
   client.ProgressionEvent(Status::Fail, "Lagoon", "Level_1");
   EXPECT_FALSE(fs::exists(file()));
   EXPECT_EQ(lines.size(), 1u);
+}
+
+// Links and FIFOs planted at the file: nothing is written through them, the game does not hang,
+// and one warning says why the events go unrecorded.
+TEST_F(AnalyticsLocalClientTest, WhatIsNoFileOfItsOwnIsNeverWrittenThrough) {
+  const fs::path theirs = folder / "elsewhere" / "theirs";
+  fs::create_directories(theirs.parent_path());
+  const std::pair<const char*, std::function<void()>> planted[] = {
+      {"a symbolic link", [&] { fs::create_symlink(theirs, file()); }},
+      {"a hard link", [&] { fs::create_hard_link(theirs, file()); }},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0); }},
+  };
+  for (const auto& [what, make] : planted) {
+    SCOPED_TRACE(what);
+    std::ofstream(theirs, std::ios::binary) << "not yours";
+    fs::remove(file());
+    make();
+    lines.clear();
+    AnalyticsLocalClient client(folder.path());
+    client.Initialize();
+    client.DesignEvent("A:B", std::nullopt);
+    client.DesignEvent("A:C", std::nullopt);
+    EXPECT_EQ(ReadText(theirs), "not yours");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0].text, ::testing::HasSubstr(file().string()));
+  }
 }
 
 // The manager made by the factory finds the data folder through the scene's platform.

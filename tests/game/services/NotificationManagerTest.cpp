@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@ using ::testing::IsEmpty;
 using nlohmann::json;
 
 constexpr std::int64_t kHour = 60 * 60;
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 NotificationSO Reminder(std::string title, int hours, int minutes = 0, int seconds = 0) {
   NotificationSO reminder;
@@ -163,6 +169,7 @@ TEST_F(NotificationManagerTest, AnUnusableFileIsReplacedByAFreshOneThatKeepsNewR
       R"({"channels": [], "notifications": [{"channel": "channel_id", "title": "t", "text": "x", "smallIcon": "i",
           "color": [1, 2], "fireTime": 5}]})",
   };
+  int copies = 0;
   for (const char* contents : unusable) {
     SCOPED_TRACE(contents);
     std::ofstream(file()) << contents;
@@ -172,6 +179,8 @@ TEST_F(NotificationManagerTest, AnUnusableFileIsReplacedByAFreshOneThatKeepsNewR
     manager.GameExitNotifications = {Reminder("Come back", 2)};
     EXPECT_EQ(lines.size(), 1u);  // the warning
     EXPECT_THAT(State().at("notifications"), IsEmpty());
+    const std::string copy = ++copies == 1 ? ".bad" : ".bad." + std::to_string(copies);
+    EXPECT_EQ(ReadText(folder / (std::string(LocalNotificationService::kFileName) + copy)), contents);
 
     scene.Step(0.1f);
     manager.SheduleNotifications();
