@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <ctime>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -14,22 +13,11 @@
 #include "data/JsonReader.h"
 #include "data/SaveFields.h"
 #include "data/Upgrade.h"
+#include "engine/platform/LocalCalendar.h"
 
 namespace {
 
 int Number(LevelType type) { return static_cast<int>(type); }
-
-// The local calendar date of a Unix time; nullopt when the platform cannot represent it.
-std::optional<std::chrono::year_month_day> LocalDate(std::int64_t seconds) {
-  const auto time = static_cast<std::time_t>(seconds);
-  std::tm local{};
-  if (static_cast<std::int64_t>(time) != seconds || ::localtime_r(&time, &local) == nullptr) return std::nullopt;
-  const long long year = 1900LL + local.tm_year;
-  if (year < -32767 || year > 32767) return std::nullopt;
-  return std::chrono::year_month_day{std::chrono::year{static_cast<int>(year)},
-                                     std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
-                                     std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
-}
 
 template <class T>
 void PadTo(std::vector<T>& list, int size) {
@@ -63,7 +51,7 @@ PlayerPrefsDataObject PlayerPrefsDataObject::Fresh(const BaseDataObject& config)
                                      [](const Location& location) { return location.Unlocked; });
   if (unlocked != config.Locations.end()) record.OpenedLocations.push_back(unlocked->Id);
   if (!config.DiceCustomize.empty()) record.CurrentDiceCustomize = config.DiceCustomize.front().CopyForSave();
-  record.LastDayWhenGameRuns = *LocalDate(0);
+  record.LastDayWhenGameRuns = *engine::LocalCalendar::DateOf(0);
   record.AchievementLevel.assign(kAchievementTypeCount, 0);
   record.AchievementScore.assign(kAchievementTypeCount, 0);
   if (!config.Locations.empty()) record.CurrentLocation = config.Locations.front().Clone();
@@ -83,7 +71,7 @@ PlayerPrefsDataObject PlayerPrefsDataObject::Parse(std::string_view json, const 
   if (!HasAnyField(document)) JsonReader(document, source).Fail("holds none of the progress fields");
   PlayerPrefsDataObject record = Fresh(config);
   record.ReadFields(document, source);
-  const auto date = LocalDate(record.LastDayWhenGameRunsTimeStamp);
+  const auto date = engine::LocalCalendar::DateOf(record.LastDayWhenGameRunsTimeStamp);
   if (!date) {
     JsonReader(document, source, "LastDayWhenGameRunsTimeStamp")
         .Fail(fmt::format("{} seconds is no calendar date", record.LastDayWhenGameRunsTimeStamp));
