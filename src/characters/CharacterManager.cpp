@@ -345,15 +345,18 @@ bool CharacterManager::CharacterConflictResolver(Character& mover, engine::Vecto
   Character& winner = moverWins ? mover : *holder;
   Character& loser = moverWins ? *holder : mover;
   const int loserId = loser.CharacterId;
+  // The cell changes hands first: a bot killed here is replaced at once, and its replacement
+  // must not be put on the cell being fought over.
+  if (moverWins) {
+    GEMP::Emit(EventType::Level::DeOccupyCell, DeOccupyCell_Message(cellId));
+    Occupy(mover, cellId);
+  }
   ProgressCharacter(winner, static_cast<float>(DataManager::BaseData().FragPointCount));
   if (moverHelmet && holderHelmet) BuffEnded(winner);
   KillCharacter(loserId);
   if (!winner.IsBot()) GEMP::Emit(EventType::Achievement::AddKillScore);
-  if (!moverWins) return false;
-  GEMP::Emit(EventType::Level::DeOccupyCell, DeOccupyCell_Message(cellId));
-  Occupy(mover, cellId);
-  ColorizeAfterGain(mover);
-  return true;
+  if (moverWins) ColorizeAfterGain(mover);
+  return moverWins;
 }
 
 void CharacterManager::ColorizeAfterGain(Character& character) {
@@ -587,10 +590,10 @@ std::shared_ptr<LevelCell> CharacterManager::FindContinueCell(int startLine) con
   return firstSeen;
 }
 
-// The revived die is recorded where it stands, so a die landing there fights it.
+// The revived die is recorded where it stands, so a die landing there fights it. The old cell is
+// freed only if it is still the player's: the bot that killed it may stand there now.
 void CharacterManager::RevivePlayerOn(Character& player, const std::shared_ptr<LevelCell>& cell) {
-  ForgetMark(player);
-  GEMP::Emit(EventType::Level::DeOccupyCell, DeOccupyCell_Message(player.CurrentCellId));
+  if (ForgetMark(player)) GEMP::Emit(EventType::Level::DeOccupyCell, DeOccupyCell_Message(player.CurrentCellId));
   player.transform().SetPosition(cell->WorldCoordinate);
   GEMP::Emit(EventType::Level::GenerateLine, cell->Id.x - player.CurrentCellId.x);
   player.NextCellId = cell->Id;

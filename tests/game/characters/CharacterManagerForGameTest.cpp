@@ -173,6 +173,24 @@ TEST_F(CharacterManagerForGameTest, TryAgainReplacesThePlayerWithAFreshDieOnTheS
   EXPECT_FALSE(old->gameObject().activeSelf()) << "it waits, hidden, to be dealt again";
 }
 
+// The only start cell for a replacement is the table fought over, which the winner holds by then.
+TEST_F(CharacterManagerForGameTest, ABotBeatenByABotIsNotReplacedOnTheTableFoughtOver) {
+  Field({"o..o.", "..o..", ".....", ".....", "....."});
+  Place(PlayerId(), {0, 0}, 1);
+  Character& mover = Place(7, {0, 3}, 1);
+  Place(8, {1, 2}, 1);
+  Move(7, Position::Left);
+  Settle();
+  ASSERT_EQ(CharacterManager::Find(8), nullptr);
+  EXPECT_EQ(mover.CurrentCellId, (engine::Vector2Int{1, 2}));
+  EXPECT_EQ(manager->OccupantOf({1, 2}), 7);
+  EXPECT_EQ(LevelManager::GetCellById({1, 2})->CharacterId, 7);
+  for (const auto& [id, die] : CharacterManager::_characters) {
+    if (id == 7) continue;
+    EXPECT_NE(die->CurrentCellId, (engine::Vector2Int{1, 2})) << "die " << id << " stands there too";
+  }
+}
+
 TEST_F(CharacterManagerForGameTest, ACoinIsTakenOnLandingAndPaysOneCrystalPending) {
   Field({"o.o.o", ".$.o.", "o.o.o"});
   GEMP::Emit(EventType::CharacterManager::CreatePlayer);

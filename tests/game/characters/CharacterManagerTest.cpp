@@ -233,6 +233,22 @@ TEST_F(CharacterManagerTest, AContinuePutsThePlayerOnTheCoinAndPaysItAtTheNextPl
   EXPECT_EQ(ResourceManager::HasResourceByType(ResourceManager::ResourceType::MONEY, true), 1);
 }
 
+// The bot that beat the player holds the player's old table; the continue must not free it.
+TEST_F(CharacterManagerTest, AContinueAfterABotsKillLeavesTheBotsTableMarked) {
+  Field({"o.o.o", ".o.o.", "o.o.o", ".o.o."});
+  Character& player = Place(PlayerId(), {1, 1}, 1);
+  Place(4, {0, 0}, 20);
+  Move(4, Position::Right);
+  Settle();
+  ASSERT_EQ(Events("Game.").back(), "Game.PlayerLose");
+  emitted.clear();
+  GEMP::Emit(EventType::Game::Continue);
+  EXPECT_EQ(player.CurrentCellId.x, 2);
+  EXPECT_EQ(manager->OccupantOf({1, 1}), 4);
+  EXPECT_EQ(LevelManager::GetCellById({1, 1})->CharacterId, 4);
+  EXPECT_EQ(Count("Level.DeOccupyCell"), 0);
+}
+
 TEST_F(CharacterManagerTest, AContinueWithNoEscapeAnywhereFallsBackOnTheFirstFreeTable) {
   Field({"o.o.o", ".o...", ".....", "....."});
   Character& player = Place(PlayerId(), {0, 0}, 1);
