@@ -302,7 +302,7 @@ void CharacterManager::ComplitingMove(int characterId, engine::Vector2Int newCel
     Occupy(*character, newCellId);
   }
   if (!character->IsBot()) GEMP::Emit(EventType::Achievement::AddJumpScore);
-  if (IsKind(newCellId, TableType::Slider)) {
+  if (IsKind(newCellId, TableType::Slider) && !LandingEndsRun(*character)) {
     RideSlider(*character, newCellId);
     return;
   }
@@ -414,7 +414,7 @@ void CharacterManager::ApplyBuff(Character& character, std::shared_ptr<LevelCell
   if (kind != TableType::Buf1 && kind != TableType::Buf2 && kind != TableType::Buf3) return;
   StopBuffRoutine(character);
   _buffCoroutine[&character] = StartRoutine(StartBuff(&character, cell));
-  if (kind == TableType::Buf2) SpringJump(character, cell);
+  if (kind == TableType::Buf2 && !LandingEndsRun(character)) SpringJump(character, cell);
 }
 
 void CharacterManager::SpringJump(Character& character, std::shared_ptr<LevelCell>& cell) {
@@ -525,9 +525,13 @@ void CharacterManager::KillBot(int characterId) {
   Unregister(*bot);
 }
 
-void CharacterManager::KillPlayer() {
+void CharacterManager::StopPendingWork() {
   StopAllRoutines();
   for (auto& [character, routine] : _buffCoroutine) routine = std::nullopt;
+}
+
+void CharacterManager::KillPlayer() {
+  StopPendingWork();
   if (Character* player = Player()) {
     player->CurrentBuff = TableType::Empty;
     player->BuffTimeout();

@@ -191,6 +191,48 @@ TEST_F(CharacterManagerForGameTest, ABotBeatenByABotIsNotReplacedOnTheTableFough
   }
 }
 
+// Landing on the finish line (1, 2) on a slider or a spring: the die stays there, and nothing of
+// its ride is left to move the next level's die.
+TEST_F(CharacterManagerForGameTest, AWinOnASliderOrASpringStopsTheDie) {
+  for (const char* table : {"..S..", "..2.."}) {
+    SCOPED_TRACE(table);
+    Field({".o...", table, "..S..", ".o.o.", "....."}, 1);
+    GEMP::Emit(EventType::CharacterManager::CreatePlayer);
+    Character& player = *CharacterManager::Player();
+    emitted.clear();
+    Move(PlayerId(), Position::Right);
+    for (int frame = 0; frame < 30 && Count("Game.PlayerWin") == 0; ++frame) scene.Step(kFrame);
+    ASSERT_EQ(Count("Game.PlayerWin"), 1);
+    SetGameRunning(false);  // as the game manager hears the win's pause
+    const std::size_t win = emitted.size();
+    Frames(30);
+    EXPECT_EQ(player.CurrentCellId, (engine::Vector2Int{1, 2}));
+    EXPECT_FALSE(player.IsMovingNow);
+    EXPECT_EQ(std::vector<std::string>(emitted.begin() + static_cast<std::ptrdiff_t>(win), emitted.end()),
+              std::vector<std::string>{});
+
+    GEMP::Emit(EventType::Game::TryAgain);
+    SetGameRunning(true);
+    GEMP::Emit(EventType::Game::Play);
+    Frames(10);
+    EXPECT_EQ(CharacterManager::Player()->NextCellId, (engine::Vector2Int{0, 1})) << "the new die has not moved";
+  }
+}
+
+// The player lands on a slider while the game is paused: its next step waits at the pause gate.
+TEST_F(CharacterManagerForGameTest, ASlideStepHeldBackByAPauseDoesNotMoveTheNextLevelsDie) {
+  Field({".o...", "..S..", "..S..", ".o.o.", "....."});
+  GEMP::Emit(EventType::CharacterManager::CreatePlayer);
+  Move(PlayerId(), Position::Right);
+  GEMP::Emit(EventType::Game::Pause);
+  Settle();
+  ASSERT_EQ(CharacterManager::Player()->CurrentCellId, (engine::Vector2Int{1, 2}));
+  GEMP::Emit(EventType::Game::TryAgain);
+  GEMP::Emit(EventType::Game::Play);
+  Frames(10);
+  EXPECT_EQ(CharacterManager::Player()->NextCellId, (engine::Vector2Int{0, 1})) << "the new die has not moved";
+}
+
 TEST_F(CharacterManagerForGameTest, ACoinIsTakenOnLandingAndPaysOneCrystalPending) {
   Field({"o.o.o", ".$.o.", "o.o.o"});
   GEMP::Emit(EventType::CharacterManager::CreatePlayer);
