@@ -260,9 +260,10 @@ void CharacterManager::MoveCharacter(int characterId, engine::Vector2Int target)
   } else {
     tween = tweens.Jump(character->transform(), endPoint, kJumpArc, speed->second);
   }
-  // The target is the die's NextCellId; capturing only the id keeps the callback off the heap.
-  tween.OnComplete([this, characterId] {
-    if (const Character* mover = Find(characterId)) ComplitingMove(characterId, mover->NextCellId);
+  // The target is the die's NextCellId. The die is held, not its id: a die made again under the
+  // same id (a try again) must not land the old one's jump. Two words keep the callback off the heap.
+  tween.OnComplete([this, character] {
+    if (Find(character->CharacterId) == character) ComplitingMove(character->CharacterId, character->NextCellId);
   });
 }
 

@@ -233,6 +233,23 @@ TEST_F(CharacterManagerForGameTest, ASlideStepHeldBackByAPauseDoesNotMoveTheNext
   EXPECT_EQ(CharacterManager::Player()->NextCellId, (engine::Vector2Int{0, 1})) << "the new die has not moved";
 }
 
+// The old die's jump ends after the try again; its landing is not the new die's.
+TEST_F(CharacterManagerForGameTest, ATryAgainDuringAJumpLeavesTheNewDieOnItsStartTable) {
+  Checkerboard(12, 10);
+  GEMP::Emit(EventType::CharacterManager::CreatePlayer);
+  Move(PlayerId(), Position::Right);
+  Frames(1);
+  ASSERT_TRUE(CharacterManager::Player()->IsMovingNow);
+  GEMP::Emit(EventType::Game::TryAgain);
+  emitted.clear();
+  Frames(10);
+  Character& fresh = *CharacterManager::Player();
+  EXPECT_EQ(fresh.CurrentCellId, (engine::Vector2Int{0, 0}));
+  EXPECT_EQ(Count("Achievement.AddJumpScore"), 0);
+  EXPECT_EQ(Count("Level.OccupyCell"), 0);
+  EXPECT_EQ(Count("Level.GenerateLine"), 0);
+}
+
 TEST_F(CharacterManagerForGameTest, ACoinIsTakenOnLandingAndPaysOneCrystalPending) {
   Field({"o.o.o", ".$.o.", "o.o.o"});
   GEMP::Emit(EventType::CharacterManager::CreatePlayer);
