@@ -473,7 +473,10 @@ void CharacterManager::BuffEnded(Character& character) {
   GEMP::Emit(EventType::Player::BuffTimeout, &character);
   character.CurrentBuff = TableType::Empty;
   character.BuffTimeout();
-  if (!CharacterCanBeOnThatCell(character, character.CurrentCellId)) KillCharacter(character.CharacterId);
+  // A die in the air stands nowhere: its landing judges the cell it comes down on.
+  if (!character.IsMovingNow && !CharacterCanBeOnThatCell(character, character.CurrentCellId)) {
+    KillCharacter(character.CharacterId);
+  }
 }
 
 void CharacterManager::ProgressCharacter(Character& character, float points) {
