@@ -21,14 +21,13 @@
 #include "characters/CharacterManager.h"
 #include "core/GEMP.h"
 #include "engine/scene/Scene.h"
-#include "game/GameManager.h"
 #include "level/LevelManager.h"
 #include "preview/CharacterManagerForPreview.h"
 
 namespace {
 
 // The whole game as `dicehop headless` runs it, with the dice and the level store looked at after
-// every frame: no table holds two live standing dice, and the table's mark names the die there.
+// every frame: no table holds two live standing dice, and a table's mark names the die there.
 class WatchedRun : public ScriptRunner {
  public:
   WatchedRun(const HeadlessOptions& options, std::istream& in, std::ostream& out, std::ostream& err)
@@ -69,6 +68,12 @@ class WatchedRun : public ScriptRunner {
   }
 
   void Check() {
+    CheckStandingDice();
+    CheckMarks();
+  }
+
+  // One live die at most on a table, and the table marked with its id.
+  void CheckStandingDice() {
     std::map<engine::Vector2Int, std::vector<int>> standing;
     for (const auto& [id, die] : CharacterManager::_characters) {
       if (die->IsMovingNow || (!die->IsBot() && playerDown)) continue;
@@ -77,8 +82,21 @@ class WatchedRun : public ScriptRunner {
     for (const auto& [cell, ids] : standing) {
       const int mark = LevelManager::GetCellById(cell)->CharacterId;
       if (ids.size() == 1 && mark == ids.front()) continue;
-      faults.push_back(fmt::format("frame {}: ({}, {}) holds dice {}, marked {}", scene().time().frameCount, cell.x,
-                                   cell.y, fmt::join(ids, " and "), mark));
+      faults.push_back(fmt::format("frame {}: ({}, {}) holds dice {}, marked {}", frame(), cell.x, cell.y,
+                                   fmt::join(ids, " and "), mark));
+    }
+  }
+
+  // No mark left behind by a die that has gone, jumped off or been put elsewhere.
+  void CheckMarks() {
+    for (const auto& [line, cells] : LevelManager::Level) {
+      for (const auto& cell : cells) {
+        if (cell->CharacterId == 0) continue;
+        const Character* die = CharacterManager::Find(cell->CharacterId);
+        if (die && !die->IsMovingNow && die->CurrentCellId == cell->Id) continue;
+        faults.push_back(fmt::format("frame {}: ({}, {}) is marked {}, which does not stand there", frame(), cell->Id.x,
+                                     cell->Id.y, cell->CharacterId));
+      }
     }
   }
 };
@@ -121,6 +139,7 @@ class CrowdedLevelTest : public HeadlessGameTest {
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
+    LevelManager::Level.clear();  // the store outlives a run's scene
     WatchedRun run(options, in, out, err);
     run.Start();
     run.Script(kToPlay);
@@ -136,7 +155,8 @@ class CrowdedLevelTest : public HeadlessGameTest {
         }
         continueNext = !continueNext;
       }
-      run.Script(std::string(TowardATable(taps) ? "tap left\n" : "tap right\n") + fmt::format("frames {}\n", 2 + taps() % 8));
+      const char* tap = TowardATable(taps) ? "tap left\n" : "tap right\n";
+      run.Script(tap + fmt::format("frames {}\n", 2 + taps() % 8));
     }
     run.Script("quit\n");
     CharacterManagerForPreview::PreviewPlaying = false;  // a run may end on the main menu
