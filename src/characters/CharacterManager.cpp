@@ -260,9 +260,10 @@ void CharacterManager::MoveCharacter(int characterId, engine::Vector2Int target)
   } else {
     tween = tweens.Jump(character->transform(), endPoint, kJumpArc, speed->second);
   }
-  // The target is the die's NextCellId; capturing only the id keeps the callback off the heap.
-  tween.OnComplete([this, characterId] {
-    if (const Character* mover = Find(characterId)) ComplitingMove(characterId, mover->NextCellId);
+  // The target is the die's NextCellId. The die is held, not its id: a die made again under the
+  // same id (a try again) must not land the old one's jump. Two words keep the callback off the heap.
+  tween.OnComplete([this, character] {
+    if (Find(character->CharacterId) == character) ComplitingMove(character->CharacterId, character->NextCellId);
   });
 }
 
@@ -302,7 +303,7 @@ void CharacterManager::ComplitingMove(int characterId, engine::Vector2Int newCel
     Occupy(*character, newCellId);
   }
   if (!character->IsBot()) GEMP::Emit(EventType::Achievement::AddJumpScore);
-  if (IsKind(newCellId, TableType::Slider)) {
+  if (IsKind(newCellId, TableType::Slider) && !LandingEndsRun(*character)) {
     RideSlider(*character, newCellId);
     return;
   }
@@ -345,15 +346,18 @@ bool CharacterManager::CharacterConflictResolver(Character& mover, engine::Vecto
   Character& winner = moverWins ? mover : *holder;
   Character& loser = moverWins ? *holder : mover;
   const int loserId = loser.CharacterId;
+  // The cell changes hands first: a bot killed here is replaced at once, and its replacement
+  // must not be put on the cell being fought over.
+  if (moverWins) {
+    GEMP::Emit(EventType::Level::DeOccupyCell, DeOccupyCell_Message(cellId));
+    Occupy(mover, cellId);
+  }
   ProgressCharacter(winner, static_cast<float>(DataManager::BaseData().FragPointCount));
   if (moverHelmet && holderHelmet) BuffEnded(winner);
   KillCharacter(loserId);
   if (!winner.IsBot()) GEMP::Emit(EventType::Achievement::AddKillScore);
-  if (!moverWins) return false;
-  GEMP::Emit(EventType::Level::DeOccupyCell, DeOccupyCell_Message(cellId));
-  Occupy(mover, cellId);
-  ColorizeAfterGain(mover);
-  return true;
+  if (moverWins) ColorizeAfterGain(mover);
+  return moverWins;
 }
 
 void CharacterManager::ColorizeAfterGain(Character& character) {
@@ -411,7 +415,7 @@ void CharacterManager::ApplyBuff(Character& character, std::shared_ptr<LevelCell
   if (kind != TableType::Buf1 && kind != TableType::Buf2 && kind != TableType::Buf3) return;
   StopBuffRoutine(character);
   _buffCoroutine[&character] = StartRoutine(StartBuff(&character, cell));
-  if (kind == TableType::Buf2) SpringJump(character, cell);
+  if (kind == TableType::Buf2 && !LandingEndsRun(character)) SpringJump(character, cell);
 }
 
 void CharacterManager::SpringJump(Character& character, std::shared_ptr<LevelCell>& cell) {
@@ -469,7 +473,10 @@ void CharacterManager::BuffEnded(Character& character) {
   GEMP::Emit(EventType::Player::BuffTimeout, &character);
   character.CurrentBuff = TableType::Empty;
   character.BuffTimeout();
-  if (!CharacterCanBeOnThatCell(character, character.CurrentCellId)) KillCharacter(character.CharacterId);
+  // A die in the air stands nowhere: its landing judges the cell it comes down on.
+  if (!character.IsMovingNow && !CharacterCanBeOnThatCell(character, character.CurrentCellId)) {
+    KillCharacter(character.CharacterId);
+  }
 }
 
 void CharacterManager::ProgressCharacter(Character& character, float points) {
@@ -522,9 +529,13 @@ void CharacterManager::KillBot(int characterId) {
   Unregister(*bot);
 }
 
-void CharacterManager::KillPlayer() {
+void CharacterManager::StopPendingWork() {
   StopAllRoutines();
   for (auto& [character, routine] : _buffCoroutine) routine = std::nullopt;
+}
+
+void CharacterManager::KillPlayer() {
+  StopPendingWork();
   if (Character* player = Player()) {
     player->CurrentBuff = TableType::Empty;
     player->BuffTimeout();
@@ -587,10 +598,10 @@ std::shared_ptr<LevelCell> CharacterManager::FindContinueCell(int startLine) con
   return firstSeen;
 }
 
-// The revived die is recorded where it stands, so a die landing there fights it.
+// The revived die is recorded where it stands, so a die landing there fights it. The old cell is
+// freed only if it is still the player's: the bot that killed it may stand there now.
 void CharacterManager::RevivePlayerOn(Character& player, const std::shared_ptr<LevelCell>& cell) {
-  ForgetMark(player);
-  GEMP::Emit(EventType::Level::DeOccupyCell, DeOccupyCell_Message(player.CurrentCellId));
+  if (ForgetMark(player)) GEMP::Emit(EventType::Level::DeOccupyCell, DeOccupyCell_Message(player.CurrentCellId));
   player.transform().SetPosition(cell->WorldCoordinate);
   GEMP::Emit(EventType::Level::GenerateLine, cell->Id.x - player.CurrentCellId.x);
   player.NextCellId = cell->Id;

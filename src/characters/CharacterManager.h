@@ -91,8 +91,13 @@ class CharacterManager : public engine::Component {
   void Start() override;
   void OnDestroy() override;
 
+  // True when the die's landing ends its run (the game's finish line): it is not carried on by a
+  // slider or a spring.
+  virtual bool LandingEndsRun(const Character&) const { return false; }
   void PreparingMove(Position nextPos, int characterId, engine::Vector2Int newCellId);
   void MoveCharacter(int characterId, engine::Vector2Int target);
+  // Stops the moves held back at the pause gate and every buff routine.
+  void StopPendingWork();
   void ProgressCharacter(Character& character, float points);
   void ColorizeAfterGain(Character& character);
   // Removes the die's mark from its current cell; false when the cell is not marked with it.

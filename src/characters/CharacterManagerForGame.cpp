@@ -44,7 +44,9 @@ void CharacterManagerForGame::RemoveCharacter(const Payload& data) {
   if (data.Is<int>()) KillCharacter(data.As<int>());
 }
 
+// Moves held back at the pause gate and buff timers belong to the level that ended.
 void CharacterManagerForGame::TryAgainGame(const Payload& data) {
+  StopPendingWork();
   ForgetAllMarks();
   RemoveAllBots(data);
   CreatePlayer(data);
@@ -178,10 +180,14 @@ std::shared_ptr<LevelCell> CharacterManagerForGame::GetLevelCellForBot() const {
   return chosen;
 }
 
+bool CharacterManagerForGame::LandingEndsRun(const Character& character) const {
+  return character.CurrentCellId.x >= LevelManager::FinishLine && !GameManager::GamePaused();
+}
+
 void CharacterManagerForGame::ComplitingMove(int characterId, engine::Vector2Int newCellId) {
   CharacterManager::ComplitingMove(characterId, newCellId);
   Character* character = Find(characterId);
-  if (character && character->CurrentCellId.x >= LevelManager::FinishLine && !GameManager::GamePaused()) {
+  if (character && LandingEndsRun(*character)) {
     if (character->IsBot()) {
       KillBot(characterId);
     } else {

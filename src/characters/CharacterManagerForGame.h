@@ -54,6 +54,7 @@ class CharacterManagerForGame : public CharacterManager,
 
  protected:
   IEventBase& Listener() override { return *this; }
+  bool LandingEndsRun(const Character& character) const override;
 
  private:
   void TopUpBots(const Character& player);

@@ -244,8 +244,10 @@ void LevelManager::OccupyCell(const Payload& data) {
     Paint(ShownView(cell.Id), message->CaharacterId == -1 ? 0 : 1);
   }
   if (cell.CharacterId != 0) {
-    LogError(fmt::format("Already occupied cell with index: {0} occupied by char with id: {1}, sended new character: {2}",
-                         fmt::format("({}, {})", cell.Id.x, cell.Id.y), cell.CharacterId, message->CaharacterId));
+    const std::string text =
+        fmt::format("Already occupied cell with index: {0} occupied by char with id: {1}, sended new character: {2}",
+                    fmt::format("({}, {})", cell.Id.x, cell.Id.y), cell.CharacterId, message->CaharacterId);
+    LogSystem::Log(text, LogSystem::LogImportance::veryImportant, LogSystem::NotificationType::Error);
     return;
   }
   cell.CharacterId = message->CaharacterId;

@@ -173,6 +173,83 @@ TEST_F(CharacterManagerForGameTest, TryAgainReplacesThePlayerWithAFreshDieOnTheS
   EXPECT_FALSE(old->gameObject().activeSelf()) << "it waits, hidden, to be dealt again";
 }
 
+// The only start cell for a replacement is the table fought over, which the winner holds by then.
+TEST_F(CharacterManagerForGameTest, ABotBeatenByABotIsNotReplacedOnTheTableFoughtOver) {
+  Field({"o..o.", "..o..", ".....", ".....", "....."});
+  Place(PlayerId(), {0, 0}, 1);
+  Character& mover = Place(7, {0, 3}, 1);
+  Place(8, {1, 2}, 1);
+  Move(7, Position::Left);
+  Settle();
+  ASSERT_EQ(CharacterManager::Find(8), nullptr);
+  EXPECT_EQ(mover.CurrentCellId, (engine::Vector2Int{1, 2}));
+  EXPECT_EQ(manager->OccupantOf({1, 2}), 7);
+  EXPECT_EQ(LevelManager::GetCellById({1, 2})->CharacterId, 7);
+  for (const auto& [id, die] : CharacterManager::_characters) {
+    if (id == 7) continue;
+    EXPECT_NE(die->CurrentCellId, (engine::Vector2Int{1, 2})) << "die " << id << " stands there too";
+  }
+}
+
+// Landing on the finish line (1, 2) on a slider or a spring: the die stays there, and nothing of
+// its ride is left to move the next level's die.
+TEST_F(CharacterManagerForGameTest, AWinOnASliderOrASpringStopsTheDie) {
+  for (const char* table : {"..S..", "..2.."}) {
+    SCOPED_TRACE(table);
+    Field({".o...", table, "..S..", ".o.o.", "....."}, 1);
+    GEMP::Emit(EventType::CharacterManager::CreatePlayer);
+    Character& player = *CharacterManager::Player();
+    emitted.clear();
+    Move(PlayerId(), Position::Right);
+    for (int frame = 0; frame < 30 && Count("Game.PlayerWin") == 0; ++frame) scene.Step(kFrame);
+    ASSERT_EQ(Count("Game.PlayerWin"), 1);
+    SetGameRunning(false);  // as the game manager hears the win's pause
+    const std::size_t win = emitted.size();
+    Frames(30);
+    EXPECT_EQ(player.CurrentCellId, (engine::Vector2Int{1, 2}));
+    EXPECT_FALSE(player.IsMovingNow);
+    EXPECT_EQ(std::vector<std::string>(emitted.begin() + static_cast<std::ptrdiff_t>(win), emitted.end()),
+              std::vector<std::string>{});
+
+    GEMP::Emit(EventType::Game::TryAgain);
+    SetGameRunning(true);
+    GEMP::Emit(EventType::Game::Play);
+    Frames(10);
+    EXPECT_EQ(CharacterManager::Player()->NextCellId, (engine::Vector2Int{0, 1})) << "the new die has not moved";
+  }
+}
+
+// The player lands on a slider while the game is paused: its next step waits at the pause gate.
+TEST_F(CharacterManagerForGameTest, ASlideStepHeldBackByAPauseDoesNotMoveTheNextLevelsDie) {
+  Field({".o...", "..S..", "..S..", ".o.o.", "....."});
+  GEMP::Emit(EventType::CharacterManager::CreatePlayer);
+  Move(PlayerId(), Position::Right);
+  GEMP::Emit(EventType::Game::Pause);
+  Settle();
+  ASSERT_EQ(CharacterManager::Player()->CurrentCellId, (engine::Vector2Int{1, 2}));
+  GEMP::Emit(EventType::Game::TryAgain);
+  GEMP::Emit(EventType::Game::Play);
+  Frames(10);
+  EXPECT_EQ(CharacterManager::Player()->NextCellId, (engine::Vector2Int{0, 1})) << "the new die has not moved";
+}
+
+// The old die's jump ends after the try again; its landing is not the new die's.
+TEST_F(CharacterManagerForGameTest, ATryAgainDuringAJumpLeavesTheNewDieOnItsStartTable) {
+  Checkerboard(12, 10);
+  GEMP::Emit(EventType::CharacterManager::CreatePlayer);
+  Move(PlayerId(), Position::Right);
+  Frames(1);
+  ASSERT_TRUE(CharacterManager::Player()->IsMovingNow);
+  GEMP::Emit(EventType::Game::TryAgain);
+  emitted.clear();
+  Frames(10);
+  Character& fresh = *CharacterManager::Player();
+  EXPECT_EQ(fresh.CurrentCellId, (engine::Vector2Int{0, 0}));
+  EXPECT_EQ(Count("Achievement.AddJumpScore"), 0);
+  EXPECT_EQ(Count("Level.OccupyCell"), 0);
+  EXPECT_EQ(Count("Level.GenerateLine"), 0);
+}
+
 TEST_F(CharacterManagerForGameTest, ACoinIsTakenOnLandingAndPaysOneCrystalPending) {
   Field({"o.o.o", ".$.o.", "o.o.o"});
   GEMP::Emit(EventType::CharacterManager::CreatePlayer);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/messages/MoveCameraParams.h"
+#include "progression/UpgradeManager.h"
 #include "game/characters/CharacterSceneFixture.h"
 
 namespace {
@@ -231,6 +232,59 @@ TEST_F(CharacterManagerTest, AContinuePutsThePlayerOnTheCoinAndPaysItAtTheNextPl
   GEMP::Emit(EventType::Game::Play);
   EXPECT_EQ(Count("Player.ItemConsumed"), 1);
   EXPECT_EQ(ResourceManager::HasResourceByType(ResourceManager::ResourceType::MONEY, true), 1);
+}
+
+// The bot that beat the player holds the player's old table; the continue must not free it.
+TEST_F(CharacterManagerTest, AContinueAfterABotsKillLeavesTheBotsTableMarked) {
+  Field({"o.o.o", ".o.o.", "o.o.o", ".o.o."});
+  Character& player = Place(PlayerId(), {1, 1}, 1);
+  Place(4, {0, 0}, 20);
+  Move(4, Position::Right);
+  Settle();
+  ASSERT_EQ(Events("Game.").back(), "Game.PlayerLose");
+  emitted.clear();
+  GEMP::Emit(EventType::Game::Continue);
+  EXPECT_EQ(player.CurrentCellId.x, 2);
+  EXPECT_EQ(manager->OccupantOf({1, 1}), 4);
+  EXPECT_EQ(LevelManager::GetCellById({1, 1})->CharacterId, 4);
+  EXPECT_EQ(Count("Level.DeOccupyCell"), 0);
+}
+
+// Wings run out while the die flies from the water (2, 2) to (3, 3): the landing decides, once.
+TEST_F(CharacterManagerTest, WingsEndingInTheAirLeaveItToTheLanding) {
+  struct Case {
+    const char* name;
+    const char* line;
+    int botLevel;  // 0: no bot on (3, 3)
+    int loses;
+  };
+  const Buff& wings = DataManager::CurrentLevelData().BuffDictionary.at(TableType::Buf3);
+  const float wingsSeconds = UpgradeManager::CalcBuffDuration(wings);
+  for (const Case c : {Case{"a free table", ".o.o.", 0, 0}, Case{"a stronger bot's table", ".o.o.", 20, 1},
+                       Case{"water", ".o...", 0, 1}}) {
+    SCOPED_TRACE(c.name);
+    GEMP::Emit(EventType::Game::Play);
+    Field({"o.o.o", ".3.o.", ".....", c.line, "o.o.o"});
+    Character& player = Place(PlayerId(), {0, 0}, 1);
+    if (c.botLevel > 0) Place(4, {3, 3}, c.botLevel);
+    Move(PlayerId(), Position::Right);
+    Settle();
+    const float wingsEnd = scene.time().time + wingsSeconds;
+    Move(PlayerId(), Position::Right);
+    Settle();
+    ASSERT_EQ(player.CurrentCellId, (engine::Vector2Int{2, 2}));
+    while (scene.time().time < wingsEnd - 2 * kFrame) scene.Step(kFrame);
+    emitted.clear();
+    Move(PlayerId(), Position::Right);
+    for (int frame = 0; frame < 10 && Count("Player.BuffTimeout") == 0; ++frame) scene.Step(kFrame);
+    ASSERT_TRUE(player.IsMovingNow) << "the wings end in the air";
+    Settle();
+    Frames(5);
+    EXPECT_EQ(Count("Game.PlayerLose"), c.loses);
+    for (auto& [id, character] : std::map(CharacterManager::_characters)) manager->KillBot(id);
+    manager->ForgetAllMarks();
+    Frames(10);
+  }
 }
 
 TEST_F(CharacterManagerTest, AContinueWithNoEscapeAnywhereFallsBackOnTheFirstFreeTable) {

@@ -42,10 +42,8 @@ TEST_F(LevelManagerTest, ASecondOccupantIsRefusedWithBothIdsLogged) {
   GEMP::Emit(EventType::Level::OccupyCell, OccupyCell_Message({1, 0}, 4));
   EXPECT_EQ(Cell({1, 0}).CharacterId, -1);
   ASSERT_FALSE(lines.empty());
-  EXPECT_NE(lines.back().text.find("Already occupied cell with index: (1, 0) occupied by char with id: -1, sended new "
-                                   "character: 4"),
-            std::string::npos)
-      << lines.back().text;
+  EXPECT_EQ(lines.back().text,
+            "Already occupied cell with index: (1, 0) occupied by char with id: -1, sended new character: 4");
   GEMP::Emit(EventType::Level::DeOccupyCell, DeOccupyCell_Message({1, 0}));
   EXPECT_EQ(Cell({1, 0}).CharacterId, 0);
 }
