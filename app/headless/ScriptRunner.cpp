@@ -112,12 +112,14 @@ void ScriptRunner::SetUp(int screenWidth, int screenHeight) {
   BuildMainScene(*scene_, LocalAdvertisingProvider::Create(options_.ads));
 }
 
-void ScriptRunner::RunScript() {
+void ScriptRunner::RunScript() { RunScript(*script_); }
+
+void ScriptRunner::RunScript(std::istream& script) {
   std::string line;
   int lineNumber = 0;
   for (QuitIfAsked(); !quit_; QuitIfAsked()) {
     ++lineNumber;
-    const LineRead read = ReadScriptLine(*script_, line);
+    const LineRead read = ReadScriptLine(script, line);
     if (read == LineRead::End) break;
     if (read == LineRead::TooLong) {
       throw ScriptError(lineNumber, fmt::format("the line is longer than {} bytes", kMaxScriptLineBytes));
@@ -127,7 +129,7 @@ void ScriptRunner::RunScript() {
   }
   // A quit signal may be what cut the read short.
   QuitIfAsked();
-  if (script_->bad() && !quit_) throw ScriptError(lineNumber, "the script cannot be read any further");
+  if (script.bad() && !quit_) throw ScriptError(lineNumber, "the script cannot be read any further");
 }
 
 bool ScriptRunner::Execute(const ScriptCommand& command) {

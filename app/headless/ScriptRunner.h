@@ -37,6 +37,7 @@ class ScriptRunner {
   void SetUp(int screenWidth, int screenHeight);
   // Runs the script OpenScript opened; throws ScriptError for a bad line.
   void RunScript();
+  void RunScript(std::istream& script);
   void StepFrames(long long count);
   void Pause(bool paused);
   // Quits when the game, the operating system or a failed output asked for it.
