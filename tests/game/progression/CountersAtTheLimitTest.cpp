@@ -101,6 +101,10 @@ TEST_F(CountersAtTheLimitTest, ProgressAtTheLimitKeepsTheLocationsItOpened) {
   GEMP::Emit(EventType::Game::PlayerWin);
   EXPECT_TRUE(AchievementManager::LockedLocations().empty());
   EXPECT_EQ(DataManager::PlayerData().LocationProgress[0].Progress, kMax);
+
+  // The manager's location lists outlive it: leave them as a fresh record opens them.
+  for (LocationProgress& entry : DataManager::PlayerData().LocationProgress) entry.Progress = 0;
+  Create<AchievementManager>();
 }
 
 }  // namespace
