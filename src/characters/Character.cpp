@@ -95,6 +95,7 @@ void Character::ResetAsNew() {
   CurrentBuff = ::TableType::Empty;
   CurrentDice = kNoTier;
   IsSpringFlying = false;
+  _dead = false;
   _newMaterial.reset();
   _customize = kNoSkin;
   _currentCustomizeIndex = 0;
@@ -309,6 +310,7 @@ engine::Routine Character::HideModelLater() {
 }
 
 void Character::RevivePlayer() {
+  _dead = false;
   SetShown(DiceObject, true);
   SetShown(DeathEffect, false);
   SetShown(Canvas, true);
@@ -335,6 +337,7 @@ engine::Routine Character::DestroyLater() {
 }
 
 void Character::PlayerLoseGame() {
+  _dead = true;
   StopAllRoutines();
   _buffCoroutine.reset();
   LogSystem::Log("Player die");
