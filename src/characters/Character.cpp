@@ -97,6 +97,7 @@ void Character::ResetAsNew() {
   CurrentBuff = ::TableType::Empty;
   CurrentDice = kNoTier;
   IsSpringFlying = false;
+  _dead = false;
   _newMaterial.reset();
   _customize = kNoSkin;
   _currentCustomizeIndex = 0;
@@ -319,6 +320,7 @@ engine::Routine Character::HideModelLater() {
 }
 
 void Character::RevivePlayer() {
+  _dead = false;
   SetShown(DiceObject, true);
   SetShown(DeathEffect, false);
   SetShown(Canvas, true);
@@ -345,6 +347,7 @@ engine::Routine Character::DestroyLater() {
 }
 
 void Character::PlayerLoseGame() {
+  _dead = true;
   StopAllRoutines();
   _buffCoroutine.reset();
   _blinkCoroutine.reset();

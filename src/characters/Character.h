@@ -116,6 +116,8 @@ class Character : public engine::Component, public PayloadObject {
   // model or routine, as a new one comes from the template.
   void ResetAsNew();
   void PlayerLoseGame();
+  // The player's die between its loss (or win) and a revive: it stays on its table but plays no part.
+  bool IsDead() const { return _dead; }
   void EnableLevelText(bool state);
   void SetMeshMaterial(std::shared_ptr<engine::Material> material);
 
@@ -159,6 +161,7 @@ class Character : public engine::Component, public PayloadObject {
   std::shared_ptr<engine::Material> _newMaterial;
   CharacterSnapshot _asMade;
   IdleObjects* _idle = nullptr;
+  bool _dead = false;
   std::map<::TableType, BuffColors> _buffDic;
   std::optional<engine::RoutineHandle> _buffCoroutine;
   std::optional<engine::RoutineHandle> _blinkCoroutine;

@@ -329,8 +329,9 @@ void CharacterManager::Release(Character& character) {
 // Helmets first, then tiers; a tie goes to the mover.
 bool CharacterManager::CharacterConflictResolver(Character& mover, engine::Vector2Int cellId) {
   Character* holder = Find(_characterIdOnLevelIndex.at(cellId));
-  if (!holder || holder == &mover) {
-    // A stale mark (a die gone from the table, or the mover's own): the cell is free.
+  if (!holder || holder == &mover || holder->IsDead()) {
+    // A stale mark (a die gone from the table, or the mover's own) or a dead player's, whose loss
+    // is told already: the cell is free. A continue puts the player elsewhere.
     GEMP::Emit(EventType::Level::DeOccupyCell, DeOccupyCell_Message(cellId));
     spare_nodes::Erase(_characterIdOnLevelIndex, cellId);
     Occupy(mover, cellId);
@@ -512,7 +513,7 @@ void CharacterManager::KillCharacter(int characterId) {
     return;
   }
   if (characterId == _defaultPlayerId) {
-    KillPlayer();
+    if (!Find(characterId)->IsDead()) KillPlayer();  // one loss per death
   } else {
     KillBot(characterId);
   }

@@ -27,7 +27,8 @@
 namespace {
 
 // The whole game as `dicehop headless` runs it, with the dice and the level store looked at after
-// every frame: no table holds two live standing dice, and a table's mark names the die there.
+// every frame: no table holds two live standing dice, and a table's mark names the die there; and
+// a death is reported once.
 class WatchedRun : public ScriptRunner {
  public:
   WatchedRun(const HeadlessOptions& options, std::istream& in, std::ostream& out, std::ostream& err)
@@ -36,6 +37,9 @@ class WatchedRun : public ScriptRunner {
   void Start() {
     SetUp(1080, 1920);
     GEMP::SetEmitObserver([this](EventValue event, const Payload&) {
+      if (event == EventValue(EventType::Game::PlayerLose) && playerDown) {
+        faults.push_back(fmt::format("frame {}: Game.PlayerLose again for the same death", frame()));
+      }
       if (event == EventValue(EventType::Game::PlayerLose) || event == EventValue(EventType::Game::PlayerWin)) {
         playerDown = true;
         won = event == EventValue(EventType::Game::PlayerWin);
@@ -111,7 +115,7 @@ class CrowdedLevelTest : public HeadlessGameTest {
   void SetUp() override {
     HeadlessGameTest::SetUp();
     ASSERT_TRUE(SaveTutorialDone());
-    nlohmann::json config = nlohmann::json::parse(BuiltInConfigText());
+    config = nlohmann::json::parse(BuiltInConfigText());
     config["BotStarts"] = std::vector<int>(10, 0);
     config["MinimumFrontSpawnDistanceBetweenPlayerAndBot"] = 1;
     config["MaximumFrontSpawnDistanceBetweenPlayerAndBot"] = 6;
@@ -122,7 +126,6 @@ class CrowdedLevelTest : public HeadlessGameTest {
       }
     }
     configPath = DataDir().parent_path() / "crowded.json";
-    std::ofstream(configPath) << config.dump();
   }
 
   void TearDown() override {
@@ -130,8 +133,20 @@ class CrowdedLevelTest : public HeadlessGameTest {
     HeadlessGameTest::TearDown();
   }
 
+  // Many springs, each throwing the player beyond the store: a death on a table bots land on.
+  void SpringsOutOfReach() {
+    for (auto& level : config["LevelDatasList"]) {
+      for (auto& buff : level["BuffList"]) {
+        if (buff["Name"] != "Spring") continue;
+        buff["AppearChance"] = 60;
+        buff["JumpDistance"] = 200;
+      }
+    }
+  }
+
   // The faults seen in one run of `frames` frames on the level the seed makes.
   std::vector<std::string> Play(std::uint64_t seed, int frames) {
+    std::ofstream(configPath) << config.dump();
     HeadlessOptions options;
     options.seed = seed;
     options.dataDir = DataDir().string();
@@ -178,12 +193,22 @@ class CrowdedLevelTest : public HeadlessGameTest {
     return left == right ? either : left;
   }
 
+  nlohmann::json config;
   std::filesystem::path configPath;
 };
 
 }  // namespace
 
 TEST_F(CrowdedLevelTest, NoTableEverHoldsTwoStandingDiceAndItsMarkNamesTheOneThere) {
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    const std::vector<std::string> faults = Play(seed, 3000);
+    EXPECT_TRUE(faults.empty()) << "seed " << seed << ": " << faults.front();
+    Forget();
+  }
+}
+
+TEST_F(CrowdedLevelTest, APlayerThrownBeyondTheStoreLosesOnceWhateverLandsOnItsTable) {
+  SpringsOutOfReach();
   for (std::uint64_t seed = 1; seed <= 8; ++seed) {
     const std::vector<std::string> faults = Play(seed, 3000);
     EXPECT_TRUE(faults.empty()) << "seed " << seed << ": " << faults.front();

@@ -171,6 +171,43 @@ TEST_F(CharacterManagerTest, ASpringBeyondTheStoreKillsThePlayer) {
   EXPECT_EQ(Count("Game.PlayerLose"), 1);
 }
 
+// The player dies on the spring (1, 1), its jump beyond the store, as a bot flying from (0, 2)
+// comes down there: the dead die is not fought, the bot takes the table, and the loss is told once.
+TEST_F(CharacterManagerTest, ABotLandingOnTheDeadPlayersTableTakesItWithoutAFight) {
+  for (const int botLevel : {1, 20}) {
+    SCOPED_TRACE(botLevel);
+    GEMP::Emit(EventType::Game::Play);
+    Field({"o.o.o", ".2.o.", "o.o.o", ".o.o."});
+    Character& player = Place(PlayerId(), {0, 0}, 5);
+    Character& bot = Place(4, {0, 2}, botLevel);
+    emitted.clear();
+    Move(PlayerId(), Position::Right);
+    Frames(1);
+    Move(4, Position::Left);
+    Settle();
+    ASSERT_EQ(Count("Game.PlayerLose"), 1);
+    ASSERT_EQ(CharacterManager::Find(4), &bot);
+    EXPECT_EQ(bot.CurrentCellId, (engine::Vector2Int{1, 1}));
+    EXPECT_FLOAT_EQ(bot.FragPointsCount, static_cast<float>(botLevel)) << "no points for a dead die";
+    EXPECT_FLOAT_EQ(player.FragPointsCount, 5);
+    EXPECT_EQ(manager->OccupantOf({1, 1}), 4);
+    EXPECT_EQ(LevelManager::GetCellById({1, 1})->CharacterId, 4);
+    GEMP::Emit(EventType::CharacterManager::RemoveCharacter, PlayerId());
+    EXPECT_EQ(Count("Game.Pause"), 1);
+    EXPECT_EQ(Count("Game.PlayerLose"), 1);
+
+    emitted.clear();
+    GEMP::Emit(EventType::Game::Continue, 2);
+    EXPECT_EQ(player.CurrentCellId.x, 2);
+    EXPECT_TRUE(player.DiceObject->activeSelf());
+    EXPECT_EQ(LevelManager::GetCellById({1, 1})->CharacterId, 4) << "the bot's table stays its own";
+    EXPECT_EQ(Count("Level.DeOccupyCell"), 0);
+    for (auto& [id, character] : std::map(CharacterManager::_characters)) manager->KillBot(id);
+    manager->ForgetAllMarks();
+    Frames(10);
+  }
+}
+
 TEST_F(CharacterManagerTest, ASpringOntoALineWithoutTablesKillsThePlayer) {
   Field({"o.o.o", ".2.o.", "o.o.o", ".o.o.", "o.o.o", ".o.o.", "o.o.o", ".....", "o.o.o"});
   Place(PlayerId(), {0, 0}, 1);
