@@ -75,6 +75,7 @@ void Character::Start() { ApplyMaterial(); }
 void Character::Update() { ApplyMaterial(); }
 
 void Character::OnDestroy() {
+  CharacterManager::Forget(*this);
   if (_idle) _idle->Forget(gameObject());
   scene().tweens().Kill(transform());
 }

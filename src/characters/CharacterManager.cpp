@@ -73,6 +73,10 @@ Character* CharacterManager::Find(int characterId) {
   return it == _characters.end() ? nullptr : it->second;
 }
 
+void CharacterManager::Forget(const Character& die) {
+  std::erase_if(_characters, [&die](const auto& entry) { return entry.second == &die; });
+}
+
 const char* CharacterManager::ColorName(DiceColor color) {
   switch (color) {
     case DiceColor::VeryLow: return "VeryLow";

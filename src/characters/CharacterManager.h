@@ -49,6 +49,8 @@ class CharacterManager : public engine::Component {
   static engine::Vector2Int PlayerPosition();
   static int PlayerLevel();
   static Character* Find(int characterId);
+  // A die that is destroyed takes itself out of the table, so no manager finds it afterwards.
+  static void Forget(const Character& die);
   static Character* Player() { return Find(_defaultPlayerId); }
   static const char* ColorName(DiceColor color);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/messages/MoveCameraParams.h"
 #include "progression/UpgradeManager.h"
 #include "game/characters/CharacterSceneFixture.h"
@@ -333,3 +335,18 @@ TEST_F(CharacterManagerTest, AContinueWithNoEscapeAnywhereFallsBackOnTheFirstFre
 }
 
 }  // namespace
+
+// The table outlives its scene; a die gone with its objects must not be found in it afterwards.
+TEST_F(CharacterManagerTest, ADestroyedDieLeavesTheTable) {
+  Field({"o.o", ".o.", "o.o"});
+  manager->RemoveAllBots({});
+  Character& bot = Place(7, {0, 0}, 1);
+  Place(8, {1, 1}, 1);
+  scene.Destroy(&bot.gameObject());
+  Frames(1);
+  EXPECT_EQ(CharacterManager::Find(7), nullptr);
+  ASSERT_NE(CharacterManager::Find(8), nullptr);
+  scene.Destroy(std::exchange(managerObject, nullptr));
+  Frames(1);
+  EXPECT_EQ(CharacterManager::Find(8), nullptr);
+}
