@@ -65,6 +65,10 @@ bool IsSlider(const LevelLine& line, int j) { return IsTable(line, j) && line[j]
 
 class LevelProperties : public ::testing::TestWithParam<Kind> {
  protected:
+  // The levels are made once and kept; the spacing they were made with is process-wide, and other
+  // fixtures change it.
+  void SetUp() override { LevelGenerator::SetSpacing(base().TableOffset, base().DistanceBetweenTable); }
+
   template <class Check>
   void ForEveryCell(Check check) {
     for (const GeneratedLevel& level : LevelsOf(GetParam())) {
