@@ -128,7 +128,8 @@ void BuildTitle(Screens& s) {
   Picture(logo, MenuSprites::kRoundedRect, Color{0.25f, 0.60f, 0.96f, 1});
   Headline(logo, "LogoText", "DICEHOP", 170, {0, 30}, {900, 220});
   Label(logo, "LogoTagline", "hop the tables, beat the dice", 44, Color::White(), {0, -110}, {900, 70}, true);
-  GameObject& die = Node(title, "TitleDie", {0, 300}, {160, 160});
+  // Hung under the logo, so its hops stay clear of the tagline on short screens.
+  GameObject& die = Node(title, "TitleDie", {0, -610}, {160, 160}, {0.5f, 1});
   Picture(die, MenuSprites::kDiceIcon, Color::White());
   s.ui->LoadingBar = &Anchored(
       Bar(title, "LoadingBar", {0, 260}, {760, 56}, kGold, UserInterfaceManager::kLoadingComplete), {0.5f, 0});

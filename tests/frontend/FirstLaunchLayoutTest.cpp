@@ -102,11 +102,11 @@ class FirstLaunchLayoutTest : public ProgressionTest {
     return drawn;
   }
 
-  // Texts, tap rings and the loading bar must each stand clear of the others.
+  // Texts, tap rings, the hopping title die and the loading bar must each stand clear of the others.
   static void ExpectApart(const std::vector<Drawn>& drawn) {
     std::vector<const Drawn*> kept;
     for (const Drawn& d : drawn) {
-      if (!d.text.empty() || d.name == "TapLeftHint" || d.name == "TapRightHint" || d.name == "LoadingBar") kept.push_back(&d);
+      if (!d.text.empty() || d.name == "TapLeftHint" || d.name == "TapRightHint" || d.name == "LoadingBar" || d.name == "TitleDie") kept.push_back(&d);
     }
     for (std::size_t i = 0; i < kept.size(); ++i) {
       for (std::size_t j = i + 1; j < kept.size(); ++j) {
