@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/InterfaceLayout.h"
@@ -62,16 +63,23 @@ class FirstLaunchLayoutTest : public ProgressionTest {
     ProgressionTest::SetUp();
     player().TutorialStage = 0;
     TutorialManager::CurrentStage = 0;
-    ui = &AddInterface(scene);
-    scene.Step(0);
-    GEMP::Emit(EventType::Game::Load);
-    GEMP::Emit(EventType::Tutorial::StartTutorialStage);
   }
 
   void TearDown() override {
     TutorialManager::CurrentStage = 0;
-    scene.Destroy(&ui->gameObject());
+    if (ui) scene.Destroy(&ui->gameObject());
     ProgressionTest::TearDown();
+  }
+
+  // A fresh canvas on a screen of this size, its title just up.
+  void Launch(const Screen& screen) {
+    if (ui) scene.Destroy(&ui->gameObject());
+    scene.input().SetScreenSize(screen.width, screen.height);
+    ui = &AddInterface(scene);
+    scene.Step(0);
+    GEMP::Emit(EventType::Game::Load);
+    GEMP::Emit(EventType::Tutorial::StartTutorialStage);
+    logoTexts.clear();
   }
 
   // What the canvas draws this frame, texts by their glyphs (outlines included), back to front.
@@ -105,8 +113,9 @@ class FirstLaunchLayoutTest : public ProgressionTest {
   // Texts, tap rings, the hopping title die and the loading bar must each stand clear of the others.
   static void ExpectApart(const std::vector<Drawn>& drawn) {
     std::vector<const Drawn*> kept;
+    constexpr std::string_view kPictures[] = {"TapLeftHint", "TapRightHint", "TitleDie", "LoadingBar"};
     for (const Drawn& d : drawn) {
-      if (!d.text.empty() || d.name == "TapLeftHint" || d.name == "TapRightHint" || d.name == "LoadingBar" || d.name == "TitleDie") kept.push_back(&d);
+      if (!d.text.empty() || std::ranges::find(kPictures, d.name) != std::end(kPictures)) kept.push_back(&d);
     }
     for (std::size_t i = 0; i < kept.size(); ++i) {
       for (std::size_t j = i + 1; j < kept.size(); ++j) {
@@ -137,30 +146,31 @@ class FirstLaunchLayoutTest : public ProgressionTest {
 TEST_F(FirstLaunchLayoutTest, TheTitleShowsOneHintClearOfTheLoadingBarAndAnOpaqueLogo) {
   for (const Screen& screen : kScreens) {
     SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
-    scene.input().SetScreenSize(screen.width, screen.height);
+    Launch(screen);
     int hints = 0;
     for (const Drawn& d : DrawnNow()) hints += d.text.starts_with("Tap left or right") ? 1 : 0;
     EXPECT_EQ(hints, 1) << "one line tells how to play";
     // The logo pops in and the rings breathe: look all through the title.
     for (float t = 0; t < 2.4f; t += 0.2f) {
+      ASSERT_TRUE(ui->TitleParentObject->activeInHierarchy());
       const std::vector<Drawn> drawn = DrawnNow();
       ExpectApart(drawn);
       if (t >= 0.6f) ExpectLogoOpaque(drawn);
       for (int frame = 0; frame < 6; ++frame) scene.Step(kFrame);
     }
-    ASSERT_FALSE(logoTexts.empty());
-    GEMP::Emit(EventType::Game::Load);
+    EXPECT_EQ(logoTexts.size(), 2u);
   }
 }
 
 TEST_F(FirstLaunchLayoutTest, PlayShowsTheTapHintClearOfTheHeadsUpDisplay) {
-  GEMP::Emit(EventType::Game::LoadingFinish);
   for (const Screen& screen : kScreens) {
     SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
-    scene.input().SetScreenSize(screen.width, screen.height);
+    Launch(screen);
+    GEMP::Emit(EventType::Game::LoadingFinish);
+    ASSERT_TRUE(ui->InGameParentObject->activeInHierarchy());
     for (float t = 0; t < 1.6f; t += 0.2f) {
       const std::vector<Drawn> drawn = DrawnNow();
-      EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](const Drawn& d) { return d.name == "TapTutorialText"; }), 1);
+      EXPECT_EQ(std::ranges::count_if(drawn, [](const Drawn& d) { return d.name == "TapTutorialText"; }), 1);
       ExpectApart(drawn);
       for (int frame = 0; frame < 6; ++frame) scene.Step(kFrame);
     }
