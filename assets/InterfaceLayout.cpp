@@ -123,10 +123,13 @@ void BuildTitle(Screens& s) {
   GameObject& title = Panel(*s.canvas, "TitleParentObject");
   GameObject& band = Node(title, "TitleBackground", {0, -330}, {1080, 660}, {0.5f, 1});
   Picture(band, MenuSprites::kRoundedRect, Color{0.36f, 0.74f, 0.98f, 0.55f});
+  // Opaque, so the player's die and its badge on the field never show through the name.
   GameObject& logo = Node(title, "Logo", {0, -330}, {900, 300}, {0.5f, 1});
+  Picture(logo, MenuSprites::kRoundedRect, Color{0.25f, 0.60f, 0.96f, 1});
   Headline(logo, "LogoText", "DICEHOP", 170, {0, 30}, {900, 220});
   Label(logo, "LogoTagline", "hop the tables, beat the dice", 44, Color::White(), {0, -110}, {900, 70}, true);
-  GameObject& die = Node(title, "TitleDie", {0, 300}, {160, 160});
+  // Hung under the logo, so its hops stay clear of the tagline on short screens.
+  GameObject& die = Node(title, "TitleDie", {0, -610}, {160, 160}, {0.5f, 1});
   Picture(die, MenuSprites::kDiceIcon, Color::White());
   s.ui->LoadingBar = &Anchored(
       Bar(title, "LoadingBar", {0, 260}, {760, 56}, kGold, UserInterfaceManager::kLoadingComplete), {0.5f, 0});
@@ -140,7 +143,9 @@ void BuildTitle(Screens& s) {
 
 void BuildGameInfo(Screens& s) {
   GameObject& info = Panel(*s.canvas, "GameInfo");
-  Label(info, "HowToPlay", "Tap left or right to hop diagonally", 46, Color::White(), {0, -440}, {1000, 80}, true);
+  // Kept above the loading text on short screens too.
+  Anchored(Label(info, "HowToPlay", "Tap left or right to hop diagonally", 46, Color::White(), {0, 440}, {1000, 80}, true),
+           {0.5f, 0});
   Anchored(Label(info, "UserId", "", 28, kSoftWhite, {250, 50}, {460, 50}), {0, 0});
   s.ui->GameInfo = &info;
 }

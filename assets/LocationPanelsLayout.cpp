@@ -94,9 +94,10 @@ void BuildTutorialPictures(UserInterfaceManager& ui, GameObject& card, engine::R
   ui.TableImages = {resources.FindSprite(LocationPictures::kCollapsingTable), resources.FindSprite(LocationPictures::kTrap)};
 }
 
-// Two soft circles where the thumbs go, breathing, and the words between them.
+// Two soft circles where the thumbs go, breathing, and the words between them. The hint lives on
+// the heads-up display: it is about play, and the title under it has a how-to line of its own.
 void BuildTapHint(UserInterfaceManager& ui, GameObject& canvasRoot) {
-  GameObject& hint = Panel(canvasRoot, "TapTutorial", false);
+  GameObject& hint = Panel(ui.InGameParentObject ? *ui.InGameParentObject : canvasRoot, "TapTutorial", false);
   Headline(hint, "TapTutorialText", "Tap left or right to hop!", 64, {0, -420}, {1000, 100});
   GameObject* thumbs[2];
   for (int side = 0; side < 2; ++side) {

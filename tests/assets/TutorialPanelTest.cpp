@@ -120,6 +120,7 @@ TEST_F(TutorialPanelTest, TheOkButtonComesAfterASecondAndAHalfAndResumesTheGame)
 }
 
 TEST_F(TutorialPanelTest, TheTapHintShowsOnlyAtTheFirstStage) {
+  GEMP::Emit(EventType::Game::LoadingFinish);  // the hint rides on the heads-up display
   for (const int stage : {1, 0}) {
     TutorialManager::CurrentStage = stage;
     GEMP::Emit(EventType::Tutorial::StartTutorialStage);

@@ -58,13 +58,14 @@ struct Picture {
     stbi_image_free(data);
     return true;
   }
-  // Share of the pixels in rows [top, bottom) (fractions from the top) that satisfy `test`.
+  // Share of the pixels in rows [top, bottom) and columns [left, right) (fractions from the top
+  // left) that satisfy `test`.
   template <class Test>
-  double Share(double top, double bottom, Test test) const {
+  double Share(double top, double bottom, Test test, double left = 0, double right = 1) const {
     int hits = 0;
     int total = 0;
     for (int y = static_cast<int>(top * height); y < static_cast<int>(bottom * height); ++y) {
-      for (int x = 0; x < width; ++x) {
+      for (int x = static_cast<int>(left * width); x < static_cast<int>(right * width); ++x) {
         const std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3];
         hits += test(p[0], p[1], p[2]) ? 1 : 0;
         ++total;
@@ -113,6 +114,23 @@ TEST_F(ScreenshotTest, TheGameDrawnWithoutADisplayShowsTheFieldOnTheWater) {
   const double tables = picture.Share(0.2, 0.8, [](int r, int g, int b) { return r > b + 40 && g > b; });
   EXPECT_GT(water, 0.25) << "too little water in the lower half";
   EXPECT_GT(tables, 0.03) << "too little of the field in the middle";
+}
+
+// A first launch on an empty folder plays the tutorial; while its title loads, the tap hint with
+// its outlined words and white rings must not be drawn over the how-to line and the loading bar.
+TEST_F(ScreenshotTest, AFirstLaunchsTitleDrawsNoTapHintOverTheLoadingBar) {
+  const std::string shot = (folder_ / "shot.png").string();
+  const int code = RunWithoutDisplay({DicehopExecutable(), "play", "--screenshot", shot, "--frames", "20", "--seed",
+                                      "1", "--data-dir", (folder_ / "empty").string(), "--size", "270x480"});
+  if (code == 1 && !std::filesystem::exists(shot)) GTEST_SKIP() << "dicehop could not open an offscreen GL ES 3 window here";
+  ASSERT_EQ(code, 0);
+  Picture picture;
+  ASSERT_TRUE(picture.Load(shot));
+  const auto white = [](int r, int g, int b) { return r > 225 && g > 225 && b > 225; };
+  const auto ink = [](int r, int g, int b) { return r < 70 && g < 80 && b < 120; };
+  EXPECT_LT(picture.Share(0.8, 0.87, white, 0.1, 0.3), 0.02) << "a tap ring by the loading bar";
+  EXPECT_LT(picture.Share(0.8, 0.87, white, 0.7, 0.9), 0.02) << "a tap ring by the loading bar";
+  EXPECT_LT(picture.Share(0.6, 0.9, ink), 0.002) << "outlined words over the how-to line";
 }
 
 TEST_F(ScreenshotTest, AWindowlessRunWithoutAScreenshotOrFramesSaysSoAndExitsWithOne) {

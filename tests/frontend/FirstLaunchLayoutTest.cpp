@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/InterfaceLayout.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDrawList.h"
+#include "frontend/GlyphAtlas.h"
+#include "frontend/TextLayout.h"
+#include "game/progression/ProgressionFixture.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/UserInterfaceManager.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 30;
+
+// Baked once: the atlases take a moment, and every case reads them only.
+const frontend::GlyphAtlas& Atlas(bool bold) {
+  static const auto regular = std::make_unique<frontend::GlyphAtlas>(frontend::GlyphAtlas::FindFontFile(false));
+  static const auto heavy = std::make_unique<frontend::GlyphAtlas>(frontend::GlyphAtlas::FindFontFile(true));
+  return bold ? *heavy : *regular;
+}
+
+// Something drawn on the screen, in screen pixels: a text's laid-out glyphs, or a picture.
+struct Drawn {
+  std::string name;
+  engine::Rect rect;
+  float alpha = 1;
+  std::string text;  // empty for a picture
+};
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) { return !a.Intersect(b).IsEmpty(); }
+
+bool HasAncestor(const engine::GameObject& object, const std::string& name) {
+  for (const engine::GameObject* at = &object; at; at = at->parent()) {
+    if (at->name() == name) return true;
+  }
+  return false;
+}
+
+// Screens as phones have them: 9:16, 3:4, 9:19.5.
+struct Screen {
+  int width;
+  int height;
+};
+constexpr Screen kScreens[] = {{1080, 1920}, {1080, 1440}, {1080, 2340}};
+
+}  // namespace
+
+// The real main canvas on a first launch: the tutorial's first stage starts under the title, as
+// the tutorial manager does when the game creates it, and the title plays until loading ends.
+class FirstLaunchLayoutTest : public ProgressionTest {
+ protected:
+  void SetUp() override {
+    ProgressionTest::SetUp();
+    player().TutorialStage = 0;
+    TutorialManager::CurrentStage = 0;
+  }
+
+  void TearDown() override {
+    TutorialManager::CurrentStage = 0;
+    if (ui) scene.Destroy(&ui->gameObject());
+    ProgressionTest::TearDown();
+  }
+
+  // A fresh canvas on a screen of this size, its title just up.
+  void Launch(const Screen& screen) {
+    if (ui) scene.Destroy(&ui->gameObject());
+    scene.input().SetScreenSize(screen.width, screen.height);
+    ui = &AddInterface(scene);
+    scene.Step(0);
+    GEMP::Emit(EventType::Game::Load);
+    GEMP::Emit(EventType::Tutorial::StartTutorialStage);
+    logoTexts.clear();
+  }
+
+  // What the canvas draws this frame, texts by their glyphs (outlines included), back to front.
+  std::vector<Drawn> DrawnNow() {
+    engine::UiDrawList list;
+    list.Build(scene);
+    std::vector<Drawn> drawn;
+    for (const engine::UiDrawItem& item : list.items()) {
+      const engine::GameObject& object = item.graphic->gameObject();
+      if (item.image) {
+        drawn.push_back({object.name(), item.screenRect.Normalized(), item.color.a, {}});
+        continue;
+      }
+      if (item.text->text.empty()) continue;
+      const float pixels = static_cast<float>(item.text->fontSize) * item.pixelScale;
+      layout.Lay(Atlas(item.text->bold), item.text->text, pixels, item.screenRect.Normalized(), item.text->alignment);
+      if (layout.quads().empty()) continue;
+      engine::Rect box = layout.quads().front().position.Normalized();
+      for (const frontend::GlyphQuad& glyph : layout.quads()) {
+        box = engine::Rect::MinMax(engine::Vector2{std::min(box.xMin(), glyph.position.xMin()),
+                                                   std::min(box.yMin(), glyph.position.yMin())},
+                                   engine::Vector2{std::max(box.xMax(), glyph.position.xMax()),
+                                                   std::max(box.yMax(), glyph.position.yMax())});
+      }
+      drawn.push_back({object.name(), box, item.color.a, item.text->text});
+      if (HasAncestor(object, "Logo")) logoTexts.insert(object.name());
+    }
+    return drawn;
+  }
+
+  // Texts, tap rings, the hopping title die and the loading bar must each stand clear of the others.
+  static void ExpectApart(const std::vector<Drawn>& drawn) {
+    std::vector<const Drawn*> kept;
+    constexpr std::string_view kPictures[] = {"TapLeftHint", "TapRightHint", "TitleDie", "LoadingBar"};
+    for (const Drawn& d : drawn) {
+      if (!d.text.empty() || std::ranges::find(kPictures, d.name) != std::end(kPictures)) kept.push_back(&d);
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      for (std::size_t j = i + 1; j < kept.size(); ++j) {
+        EXPECT_FALSE(Overlap(kept[i]->rect, kept[j]->rect)) << kept[i]->name << " overlaps " << kept[j]->name;
+      }
+    }
+  }
+
+  // Behind every letter of the logo an opaque picture of the title, so the field cannot show.
+  void ExpectLogoOpaque(const std::vector<Drawn>& drawn) const {
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      if (drawn[i].text.empty() || !logoTexts.contains(drawn[i].name)) continue;
+      bool covered = false;
+      for (std::size_t j = 0; j < i; ++j) {
+        const engine::Rect& under = drawn[j].rect;
+        covered |= drawn[j].text.empty() && drawn[j].alpha >= 1 && under.Contains(drawn[i].rect.min()) &&
+                   under.Contains(drawn[i].rect.max());
+      }
+      EXPECT_TRUE(covered) << "the field shows behind " << drawn[i].name;
+    }
+  }
+
+  UserInterfaceManager* ui = nullptr;
+  frontend::TextLayout layout;
+  std::set<std::string> logoTexts;
+};
+
+TEST_F(FirstLaunchLayoutTest, TheTitleShowsOneHintClearOfTheLoadingBarAndAnOpaqueLogo) {
+  for (const Screen& screen : kScreens) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+    Launch(screen);
+    int hints = 0;
+    for (const Drawn& d : DrawnNow()) hints += d.text.starts_with("Tap left or right") ? 1 : 0;
+    EXPECT_EQ(hints, 1) << "one line tells how to play";
+    // The logo pops in and the rings breathe: look all through the title.
+    for (float t = 0; t < 2.4f; t += 0.2f) {
+      ASSERT_TRUE(ui->TitleParentObject->activeInHierarchy());
+      const std::vector<Drawn> drawn = DrawnNow();
+      ExpectApart(drawn);
+      if (t >= 0.6f) ExpectLogoOpaque(drawn);
+      for (int frame = 0; frame < 6; ++frame) scene.Step(kFrame);
+    }
+    EXPECT_EQ(logoTexts.size(), 2u);
+  }
+}
+
+TEST_F(FirstLaunchLayoutTest, PlayShowsTheTapHintClearOfTheHeadsUpDisplay) {
+  for (const Screen& screen : kScreens) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+    Launch(screen);
+    GEMP::Emit(EventType::Game::LoadingFinish);
+    ASSERT_TRUE(ui->InGameParentObject->activeInHierarchy());
+    for (float t = 0; t < 1.6f; t += 0.2f) {
+      const std::vector<Drawn> drawn = DrawnNow();
+      EXPECT_EQ(std::ranges::count_if(drawn, [](const Drawn& d) { return d.name == "TapTutorialText"; }), 1);
+      ExpectApart(drawn);
+      for (int frame = 0; frame < 6; ++frame) scene.Step(kFrame);
+    }
+  }
+}
