@@ -26,7 +26,10 @@ using engine::Vector3;
 namespace {
 
 constexpr float kLength = EnvironmentMeshes::kTileLength;
-constexpr engine::Vector2 kBackdropSize{900, 320};
+// Wide enough to fill the view at its distance, narrow enough to stay clear of the other field
+// (the preview stands about 300 to the side of the play field): a wider one stood across the
+// play field ahead and hid everything behind it once the camera came near.
+constexpr engine::Vector2 kBackdropSize{240, 320};
 constexpr float kBackdropMiddle = 110;  // the backdrop's bottom edge well below the water
 
 void AddTemplate(engine::Resources& resources, const LocationAssets& assets, const std::string& name,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <stb_image.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,8 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "assets/BuiltInConfig.h"
 
 namespace {
 
@@ -131,6 +135,101 @@ TEST_F(ScreenshotTest, AFirstLaunchsTitleDrawsNoTapHintOverTheLoadingBar) {
   EXPECT_LT(picture.Share(0.8, 0.87, white, 0.1, 0.3), 0.02) << "a tap ring by the loading bar";
   EXPECT_LT(picture.Share(0.8, 0.87, white, 0.7, 0.9), 0.02) << "a tap ring by the loading bar";
   EXPECT_LT(picture.Share(0.6, 0.9, ink), 0.002) << "outlined words over the how-to line";
+}
+
+namespace {
+
+// Every cell of the zigzag a table and nothing else on the field, so alternate taps run the
+// player through a long level; its one bot never moves.
+void WriteLongZigzagConfig(const std::filesystem::path& path, int finishLine) {
+  nlohmann::json config = nlohmann::json::parse(BuiltInConfigText());
+  config["BotStarts"] = {0};
+  config["MinimumFrontSpawnDistanceBetweenPlayerAndBot"] = 5;
+  config["MaximumFrontSpawnDistanceBetweenPlayerAndBot"] = 6;
+  config["BotLevelEndCreatingOffset"] = 6;
+  for (auto& level : config["LevelDatasList"]) {
+    level["ChanceOfSecondTableAppear"] = 100;
+    level["MinimumLevelLength"] = finishLine;
+    level["MaximumLevelLength"] = finishLine + 1;
+    for (const char* list : {"BuffList", "UnsafeZoneList", "CustomZoneList"}) {
+      for (auto& entry : level[list]) {
+        entry["AppearChance"] = 0;
+        if (entry.contains("SecondAppearChance")) entry["SecondAppearChance"] = 0;
+      }
+    }
+    nlohmann::json bot = level["BotList"][0];
+    bot["AppearChance"] = 100;
+    bot["LevelCoefficient"] = 1;
+    bot["MinLevelOffset"] = bot["MaxLevelOffset"] = 0;
+    bot["MinJumpLatency"] = bot["MaxJumpLatency"] = 1000;
+    level["BotList"] = {bot};
+  }
+  std::ofstream(path) << config.dump();
+}
+
+class DeepFieldScreenshotTest : public ScreenshotTest {
+ protected:
+  static constexpr int kStartLine = 3;
+  static constexpr int kFinishLine = 70;
+
+  void SetUp() override {
+    ScreenshotTest::SetUp();
+    std::filesystem::create_directories(folder_ / "data");
+    std::ofstream(folder_ / "pp.json") << R"({"TutorialStage": 3})";
+    ASSERT_EQ(RunWithoutDisplay({DicehopExecutable(), "save", "encode", (folder_ / "pp.json").string(), "--kind", "pp",
+                                 "--out", (folder_ / "data" / "pp.dat").string()}),
+              0);
+    WriteLongZigzagConfig(folder_ / "long.json", kFinishLine);
+  }
+
+  // The frame with the player on `line`, from a fresh copy of the data folder.
+  std::optional<Picture> ShotOnLine(int line, const std::string& size) {
+    const std::string name = std::to_string(line) + "-" + size;
+    const std::filesystem::path script = folder_ / ("to-" + name + ".txt");
+    std::ofstream out(script);
+    out << "wait 4\npress StartGameButton\nwait 1\n";
+    for (int hop = 0; hop < line - kStartLine; ++hop) out << (hop % 2 == 0 ? "tap left\n" : "tap right\n") << "wait 0.5\n";
+    out << "wait 1\n";
+    out.close();
+    const std::filesystem::path data = folder_ / ("data-" + name);
+    std::filesystem::copy(folder_ / "data", data, std::filesystem::copy_options::recursive);
+    const std::string shot = (folder_ / ("line-" + name + ".png")).string();
+    const int code = RunWithoutDisplay({DicehopExecutable(), "play", "--script", script.string(), "--screenshot", shot,
+                                        "--frames", "1", "--seed", "7", "--data-dir", data.string(), "--config",
+                                        (folder_ / "long.json").string(), "--size", size});
+    Picture picture;
+    if (code != 0 || !picture.Load(shot)) return std::nullopt;
+    return picture;
+  }
+
+  // The share of the band above the player in the sky's colour (the top corner's): the field
+  // ahead fills it while it is drawn.
+  static double SkyAhead(const Picture& picture) {
+    const std::uint8_t* sky = picture.rgb.data();
+    return picture.Share(0.2, 0.4, [&](int r, int g, int b) {
+      return std::abs(r - sky[0]) + std::abs(g - sky[1]) + std::abs(b - sky[2]) < 12;
+    });
+  }
+};
+
+}  // namespace
+
+// The camera travels with the player; whatever stands beside the play field far ahead (the
+// preview's backdrop) must not come between it and the field.
+TEST_F(DeepFieldScreenshotTest, TheFieldAheadIsDrawnDeepInALevelAndPastItsFinish) {
+  for (const std::string size : {"540x960", "1080x1920"}) {
+    SCOPED_TRACE(size);
+    const std::optional<Picture> start = ShotOnLine(8, size);
+    if (!start) GTEST_SKIP() << "dicehop could not draw an offscreen frame here";
+    for (const int line : {55, kFinishLine + 1}) {
+      SCOPED_TRACE("line " + std::to_string(line));
+      const std::optional<Picture> deep = ShotOnLine(line, size);
+      ASSERT_TRUE(deep);
+      EXPECT_LT(SkyAhead(*deep), SkyAhead(*start) + 0.1) << "sky where the field ahead should be";
+      EXPECT_GT(deep->Share(0.2, 0.4, [](int r, int g, int b) { return r > b + 40 && g > b; }), 0.03)
+          << "too few tables ahead";
+    }
+  }
 }
 
 TEST_F(ScreenshotTest, AWindowlessRunWithoutAScreenshotOrFramesSaysSoAndExitsWithOne) {
