@@ -7,11 +7,11 @@
 
 #include "Subprocess.h"
 #include "app/headless/HeadlessRunner.h"
-#include "assets/BuiltInConfig.h"
 #include "characters/CharacterManager.h"
 #include "core/GEMP.h"
 #include "data/DataManager.h"
 #include "data/ResourceManager.h"
+#include "game/level/ZigzagConfig.h"
 
 std::string HeadlessGameTest::Taps(const std::vector<const char*>& sides) {
   std::string script;
@@ -71,28 +71,7 @@ const PlayerPrefsDataObject& HeadlessGameTest::LoadSaved() {
 }
 
 void HeadlessGameTest::WriteZigzagConfig() {
-  nlohmann::json config = nlohmann::json::parse(BuiltInConfigText());
-  config["BotStarts"] = {0};
-  config["MinimumFrontSpawnDistanceBetweenPlayerAndBot"] = 5;
-  config["MaximumFrontSpawnDistanceBetweenPlayerAndBot"] = 6;
-  config["BotLevelEndCreatingOffset"] = 6;  // never a bot spawned past the finish
-  for (auto& level : config["LevelDatasList"]) {
-    level["ChanceOfSecondTableAppear"] = 100;
-    level["MinimumLevelLength"] = 14;
-    level["MaximumLevelLength"] = 15;
-    for (const char* list : {"BuffList", "UnsafeZoneList", "CustomZoneList"}) {
-      for (auto& entry : level[list]) {
-        entry["AppearChance"] = 0;
-        if (entry.contains("SecondAppearChance")) entry["SecondAppearChance"] = 0;
-      }
-    }
-    nlohmann::json bot = level["BotList"][0];
-    bot["AppearChance"] = 100;
-    bot["LevelCoefficient"] = 1;
-    bot["MinLevelOffset"] = bot["MaxLevelOffset"] = 0;
-    bot["MinJumpLatency"] = bot["MaxJumpLatency"] = 1000;  // it never moves
-    level["BotList"] = {bot};
-  }
+  const nlohmann::json config = ZigzagConfig(14);
   configPath_ = folder_ / "data.json";
   std::ofstream(*configPath_) << config.dump();
 }

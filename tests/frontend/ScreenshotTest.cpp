@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/BuiltInConfig.h"
+#include "game/level/ZigzagConfig.h"
 
 namespace {
 
@@ -139,32 +139,9 @@ TEST_F(ScreenshotTest, AFirstLaunchsTitleDrawsNoTapHintOverTheLoadingBar) {
 
 namespace {
 
-// Every cell of the zigzag a table and nothing else on the field, so alternate taps run the
-// player through a long level; its one bot never moves.
+// Alternate taps run the player through a long level.
 void WriteLongZigzagConfig(const std::filesystem::path& path, int finishLine) {
-  nlohmann::json config = nlohmann::json::parse(BuiltInConfigText());
-  config["BotStarts"] = {0};
-  config["MinimumFrontSpawnDistanceBetweenPlayerAndBot"] = 5;
-  config["MaximumFrontSpawnDistanceBetweenPlayerAndBot"] = 6;
-  config["BotLevelEndCreatingOffset"] = 6;
-  for (auto& level : config["LevelDatasList"]) {
-    level["ChanceOfSecondTableAppear"] = 100;
-    level["MinimumLevelLength"] = finishLine;
-    level["MaximumLevelLength"] = finishLine + 1;
-    for (const char* list : {"BuffList", "UnsafeZoneList", "CustomZoneList"}) {
-      for (auto& entry : level[list]) {
-        entry["AppearChance"] = 0;
-        if (entry.contains("SecondAppearChance")) entry["SecondAppearChance"] = 0;
-      }
-    }
-    nlohmann::json bot = level["BotList"][0];
-    bot["AppearChance"] = 100;
-    bot["LevelCoefficient"] = 1;
-    bot["MinLevelOffset"] = bot["MaxLevelOffset"] = 0;
-    bot["MinJumpLatency"] = bot["MaxJumpLatency"] = 1000;
-    level["BotList"] = {bot};
-  }
-  std::ofstream(path) << config.dump();
+  std::ofstream(path) << ZigzagConfig(finishLine).dump();
 }
 
 class DeepFieldScreenshotTest : public ScreenshotTest {
