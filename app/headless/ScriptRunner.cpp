@@ -92,11 +92,20 @@ void ScriptRunner::SetUp(int screenWidth, int screenHeight) {
   if (!options_.tracePath.empty()) trace_.emplace(options_.tracePath, out_);
   if (!options_.statePath.empty()) state_.emplace(options_.statePath, out_);
   std::optional<std::filesystem::path> configPath;
-  if (!options_.configPath.empty()) configPath = options_.configPath;
-  // Checked before the data folder is made, so a mistyped --config leaves nothing behind.
-  if (configPath) ConfigValidator::Check(BaseDataObject::Load(*configPath), configPath->string());
+  std::optional<BaseDataObject> configuration;
+  if (!options_.configPath.empty()) {
+    // Checked before the data folder is made, so a mistyped --config leaves nothing behind.
+    configPath = options_.configPath;
+    configuration = BaseDataObject::Load(*configPath);
+    ConfigValidator::Check(*configuration, configPath->string());
+  }
   platform_ = std::make_unique<engine::Platform>(engine::DataFolder::Resolve(options_.dataDir));
-  DataManager::Configure({platform_->persistentDataPath(), platform_->deviceIdentifier(), configPath});
+  DataManager::Settings settings{platform_->persistentDataPath(), platform_->deviceIdentifier(), configPath};
+  if (configuration) {
+    DataManager::Configure(std::move(settings), std::move(*configuration));
+  } else {
+    DataManager::Configure(std::move(settings));
+  }
   // A configuration that cannot be used ends the run here, with its one error line.
   DataManager::EnsureLoaded();
   scene_ = std::make_unique<engine::Scene>(platform_.get());

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <utility>
 
 #include "assets/BuiltInConfig.h"
 #include "core/LogSystem.h"
@@ -111,6 +112,7 @@ struct DataManager::State {
   Settings settings;
   bool loading = false;
   bool loaded = false;
+  std::optional<BaseDataObject> checkedConfiguration;
   std::optional<BaseDataObject> baseData;
   std::optional<PlayerPrefsDataObject> playerData;
   std::optional<GameSettingsDataObject> gameSettings;
@@ -125,6 +127,11 @@ DataManager::State& DataManager::state() {
 void DataManager::Configure(Settings settings) {
   Reset();
   state().settings = std::move(settings);
+}
+
+void DataManager::Configure(Settings settings, BaseDataObject checkedConfiguration) {
+  Configure(std::move(settings));
+  state().checkedConfiguration = std::move(checkedConfiguration);
 }
 
 void DataManager::Reset() { state() = State{}; }
@@ -155,7 +162,9 @@ void DataManager::Load() {
 
 void DataManager::LoadConfiguration() {
   State& s = state();
-  if (s.settings.configPath) {
+  if (s.checkedConfiguration) {
+    s.baseData = std::exchange(s.checkedConfiguration, std::nullopt);
+  } else if (s.settings.configPath) {
     BaseDataObject data = BaseDataObject::Load(*s.settings.configPath);
     ConfigValidator::Check(data, s.settings.configPath->string());
     s.baseData = std::move(data);

@@ -34,6 +34,9 @@ class DataManager {
 
   // Before the first use; forgets anything loaded.
   static void Configure(Settings settings);
+  // The same with the configuration already read from settings.configPath and checked by a
+  // caller that had to check it first: it is not read again.
+  static void Configure(Settings settings, BaseDataObject checkedConfiguration);
   // Runs the start sequence unless it has run. Throws ConfigError for a configuration that
   // cannot be used; the next call tries again.
   static void EnsureLoaded();
