@@ -86,9 +86,7 @@ void Character::ResetAsNew() {
   static const Dice kNoTier;
   scene().tweens().Kill(transform());
   ReturnModelToPool();
-  StopAllRoutines();
-  _buffCoroutine.reset();
-  _blinkCoroutine.reset();
+  StopBuffRoutines();
   _asMade.Restore();
   FragPointsCount = 0;
   CharacterId = -1;
@@ -201,9 +199,7 @@ void Character::UpdateDiceModel(int modelIndex) {
 }
 
 void Character::BuffReceive(::TableType buff) {
-  StopAllRoutines();
-  _buffCoroutine.reset();
-  _blinkCoroutine.reset();
+  StopBuffRoutines();
   const LevelData& level = DataManager::CurrentLevelData();
   const auto record = level.BuffDictionary.find(buff);
   if (record == level.BuffDictionary.end()) {
@@ -260,6 +256,13 @@ void Character::BuffTimeout() {
   for (const BuffColors& row : BuffColorsList) SetShown(row.Icon, false);
   SetShown(LevelText, true);
   PaintLabel();
+}
+
+// The handles would name routines that no longer run.
+void Character::StopBuffRoutines() {
+  StopAllRoutines();
+  _buffCoroutine.reset();
+  _blinkCoroutine.reset();
 }
 
 void Character::StopBlinking() {
@@ -349,9 +352,7 @@ engine::Routine Character::DestroyLater() {
 
 void Character::PlayerLoseGame() {
   _dead = true;
-  StopAllRoutines();
-  _buffCoroutine.reset();
-  _blinkCoroutine.reset();
+  StopBuffRoutines();
   LogSystem::Log("Player die");
 }
 

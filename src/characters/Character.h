@@ -146,6 +146,7 @@ class Character : public engine::Component, public PayloadObject {
 
   void ApplyMaterial();
   void ReturnModelToPool();
+  void StopBuffRoutines();
   void StopBlinking();
   void ShowRing(bool shown);
   void PaintLabel();
