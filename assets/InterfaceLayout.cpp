@@ -83,10 +83,11 @@ void BuildBonusLevel(Screens& s, GameObject& hud) {
   s.ui->BonusLevelTextObject = &banner;
 }
 
-// Nothing on the heads-up display takes a touch: every tap belongs to the die.
+// Nothing on the heads-up display takes a touch: every tap belongs to the die. The progress row
+// hangs below the crystal counter, so its end circles stay clear of it however narrow the screen.
 void BuildHud(Screens& s) {
   GameObject& hud = Panel(*s.canvas, "InGameParentObject", false);
-  GameObject& top = Node(hud, "ProgressRow", {0, -170}, {900, 120}, {0.5f, 1});
+  GameObject& top = Node(hud, "ProgressRow", {0, -215}, {900, 120}, {0.5f, 1});
   s.ui->LevelProgress = &Bar(top, "LevelProgress", {0, 0}, {620, 44}, kGreen);
   for (const auto& [side, x, color] : {std::tuple{"Current", -380.0f, kGreen}, std::tuple{"Next", 380.0f, kOrange}}) {
     GameObject& badge = Node(top, std::string(side) + "LocationLevelBadge", {x, 0}, {120, 120});
@@ -167,7 +168,9 @@ void BuildSettings(Screens& s) {
   Label(card, "SettingsTitle", "Settings", 80, kInk, {0, 350}, {700, 110}, true);
   SettingsToggle(card, "EnableMusicButton", "Music", 150, s.ui->EnableMusicButton, s.ui->MusicButtonDisableLine);
   SettingsToggle(card, "EnableSoundButton", "Sound", -50, s.ui->EnableSoundButton, s.ui->SoundeButtonDisableLine);
-  RoundButton(card, "DisableAdvButton", "No ads", kGold, {0, -250}, {560, 130}, 52);
+  // Ink, not white: white on gold is unreadable.
+  engine::Button& noAds = RoundButton(card, "DisableAdvButton", "No ads", kGold, {0, -250}, {560, 130}, 52);
+  noAds.gameObject().Find("DisableAdvButtonLabel")->GetComponent<engine::Text>()->color = kInk;
   GameObject& close = Node(card, "SettingsCloseButton", {380, 420}, {130, 130});
   Picture(close, MenuSprites::kCircle, kPink, true);
   Headline(close, "SettingsCloseLabel", "X", 64, {0, 0}, {120, 120});
@@ -178,13 +181,14 @@ void BuildSettings(Screens& s) {
 void BuildWinScores(Screens& s, GameObject& win) {
   GameObject& card = Card(win, "WinScoreCard", {0, 180}, {860, 560});
   Label(card, "WinDescription", "Level complete!", 50, kInk, {0, 220}, {760, 70}, true);
-  Label(card, "WinCurrentScoreCaption", "Score", 40, kInk, {-200, 120}, {320, 60});
+  Label(card, "WinCurrentScoreCaption", "Jumps", 40, kInk, {-200, 120}, {320, 60});
   s.ui->WinCurrentScore = &Label(card, "WinCurrentScore", "0", 90, kBlue, {-200, 40}, {320, 110}, true);
-  Label(card, "WinTotalScoreCaption", "Total", 40, kInk, {200, 120}, {320, 60});
+  Label(card, "WinTotalScoreCaption", "Total jumps", 40, kInk, {200, 120}, {320, 60});
   s.ui->WinTotalScore = &Label(card, "WinTotalScore", "0", 90, kOrange, {200, 40}, {320, 110}, true);
-  GameObject& crystals = Node(card, "WinCrystalls", {0, -90}, {500, 130});
-  Picture(Node(crystals, "WinCrystallsIcon", {-110, 0}, {110, 110}), MenuSprites::kCrystal, Color::White());
-  s.ui->WinCrystallsCollected = &Label(crystals, "WinCrystallsCollected", "0", 96, kInk, {70, 0}, {260, 120}, true);
+  Label(card, "WinCrystallsCaption", "Crystals earned", 40, kInk, {-175, -90}, {380, 70});
+  GameObject& crystals = Node(card, "WinCrystalls", {210, -90}, {320, 130});
+  Picture(Node(crystals, "WinCrystallsIcon", {-100, 0}, {100, 100}), MenuSprites::kCrystal, Color::White());
+  s.ui->WinCrystallsCollected = &Label(crystals, "WinCrystallsCollected", "0", 96, kInk, {60, 0}, {200, 120}, true);
   auto& reward = crystals.AddComponent<engine::Animation>();
   auto& rewardEvent = crystals.AddComponent<AnimationEventHandler>();
   GameObject* pulsing = &crystals;
@@ -212,9 +216,10 @@ void BuildWinDie(Screens& s, GameObject& win) {
   controller->transitions = {{WinViewAnimationFinisher::kForceFinish, 1, "Rest"},
                              {WinViewAnimationFinisher::kForceFinish, 0, "Roll"}};
   spin.controller = std::move(controller);
-  GameObject& dieText = Node(win, "WinDiceTextObject", {0, 640}, {300, 80});
-  Label(dieText, "KillPointCaption", "Level", 36, Color::White(), {-50, 0}, {160, 70}, true);
-  s.ui->KillPoint = &Headline(dieText, "KillPoint", "1", 60, {70, 0}, {120, 80});
+  // The die's own level, not the level just won.
+  GameObject& dieText = Node(win, "WinDiceTextObject", {0, 640}, {380, 80});
+  Headline(dieText, "KillPointCaption", "Die level", 40, {-55, 0}, {250, 70});
+  s.ui->KillPoint = &Headline(dieText, "KillPoint", "1", 60, {120, 0}, {100, 80});
   auto& confetti = Node(win, "ConfettiParticles", {0, 900}, {1080, 400}).AddComponent<engine::ParticleSystem>();
   confetti.kind = kConfettiKind;
   confetti.playOnAwake = true;
@@ -248,6 +253,7 @@ void BuildWin(Screens& s, GameObject& endLevel) {
   BuildWinDie(s, win);
   BuildWinScores(s, win);
   s.ui->WinCrystallsCount = &CrystalCounter(win, "WinCrystallsCounter", "WinCrystallsCount", {-190, -70}, {1, 1});
+  Anchored(Headline(win, "WinCrystallsCountCaption", "Your crystals", 34, {-190, -150}, {300, 50}), {1, 1});
   BuildWinButtons(s, win);
   s.ui->WinParent = &win;
 }
@@ -256,9 +262,11 @@ void BuildLose(Screens& s, GameObject& endLevel) {
   GameObject& lose = Panel(endLevel, "LoseParent", false);
   s.ui->LoseTitle = &Headline(lose, "LoseTitle", "", 110, {0, 560}, {1000, 160});
   GameObject& card = Card(lose, "LoseCard", {0, 200}, {860, 460});
-  s.ui->LoseDescription = &Label(card, "LoseDescription", "0% done!", 80, kInk, {0, 110}, {760, 110}, true);
-  Picture(Node(card, "LoseCrystallsIcon", {-110, -70}, {110, 110}), MenuSprites::kCrystal, Color::White());
-  s.ui->LoseCurrentScore = &Label(card, "LoseCurrentScore", "0", 96, kInk, {70, -70}, {260, 120}, true);
+  Label(card, "LoseDescriptionCaption", "Distance covered", 40, kInk, {0, 165}, {760, 60});
+  s.ui->LoseDescription = &Label(card, "LoseDescription", "0% done!", 80, kInk, {0, 85}, {760, 110}, true);
+  Label(card, "LoseCurrentScoreCaption", "Crystals collected", 40, kInk, {-175, -90}, {380, 70});
+  Picture(Node(card, "LoseCrystallsIcon", {110, -90}, {100, 100}), MenuSprites::kCrystal, Color::White());
+  s.ui->LoseCurrentScore = &Label(card, "LoseCurrentScore", "0", 96, kInk, {270, -90}, {200, 120}, true);
   GameObject& withAd = Panel(lose, "WithAD", false);
   s.ui->ContinueButton = &RoundButton(withAd, "ContinueButton", "Continue", kGreen, {0, -300}, {620, 170}, 64);
   s.ui->TryAgainButton = &RoundButton(withAd, "TryAgainButton", "Try again", kOrange, {0, -500}, {480, 130}, 52);

@@ -149,6 +149,8 @@ NextLocationSlider& BuildNextLocationSlider(engine::GameObject& parent) {
   bar.interactable = false;
   slider.LocationSlider = &bar;
 
+  Label(panel, "LevelsCaption", "Levels done", 28, Palette::kGreyShadow, kTopLeft, {600, -6}, {200, 32});
+
   slider.NaveCount = &Headline(panel, "NaveCount", "0", 52, Palette::kGreenShadow, kBottomLeft, {0, 0}, {80, 70});
   // The count swells about its middle.
   auto* countRect = slider.NaveCount->gameObject().GetComponent<engine::RectTransform>();
