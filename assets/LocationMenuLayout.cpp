@@ -5,6 +5,7 @@
 #include "assets/MenuSprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/MainMenuView.h"
@@ -14,6 +15,17 @@
 namespace {
 
 using namespace InterfaceWidgets;
+
+constexpr Vector2 kCardSize{960, 1000};
+constexpr float kCardBottom = 160;
+constexpr float kSheetMargin = 20;
+constexpr float kSheetOverhang = 60;  // below the screen, so its lower corners never show
+constexpr Color kSheet{0.90f, 0.94f, 1.0f, 1};
+
+void AnchorToBottom(GameObject& object) {
+  auto* rect = object.GetComponent<engine::RectTransform>();
+  rect->anchorMin = rect->anchorMax = {0.5f, 0};
+}
 
 engine::Button& ArrowButton(GameObject& parent, const std::string& name, const std::string& arrow, float x) {
   GameObject& object = Node(parent, name, {x, 200}, {140, 140});
@@ -60,6 +72,17 @@ void BuildSelectState(UserInterfaceManager& ui, GameObject& card) {
   ui.SelectedObject = &selected;
 }
 
+// Under the card, edge to edge from the card's top down: dice of the preview hopping on its near
+// tables would otherwise peep out beside the card, cut by it and by the screen's edge.
+void BuildSheet(GameObject& parent, float cardTop) {
+  GameObject& sheet = Node(parent, "LocationSheet", {0, -kSheetOverhang}, {0, cardTop + kSheetMargin + kSheetOverhang});
+  auto* rect = sheet.GetComponent<engine::RectTransform>();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 0};
+  rect->pivot = {0.5f, 0};
+  Picture(sheet, MenuSprites::kRoundedRect, kSheet, true);
+}
+
 }  // namespace
 
 void BuildLocationMenu(UserInterfaceManager& ui, engine::GameObject& canvasRoot) {
@@ -69,14 +92,18 @@ void BuildLocationMenu(UserInterfaceManager& ui, engine::GameObject& canvasRoot)
   Picture(swipeArea, "", Color::Clear(), true);
   ui.SwipeLocationElement = &swipeArea.AddComponent<SwipeElement>();
   Anchored(Headline(swipeArea, "LocationMenuTitle", "Worlds", 110, {0, -170}, {900, 150}), {0.5f, 1});
-  GameObject& card = Card(swipeArea, "LocationCard", {0, -300}, {960, 1000});
+  // Kept on the bottom edge, so the card and the OK button stay on screen however short it is.
+  BuildSheet(swipeArea, kCardBottom + kCardSize.y);
+  GameObject& card = Card(swipeArea, "LocationCard", {0, kCardBottom + kCardSize.y / 2}, kCardSize);
+  AnchorToBottom(card);
   ui.LocationName = &Label(card, "LocationName", "", 90, kInk, {0, 440}, {700, 110}, true);
   BuildPicture(ui, card);
   BuildProgress(ui, card);
   BuildSelectState(ui, card);
   ui.PrevLocationButton = &ArrowButton(card, "PrevLocationButton", "<", -405);
   ui.NextLocationButton = &ArrowButton(card, "NextLocationButton", ">", 405);
-  ui.OKLocationButton = &RoundButton(swipeArea, "OKLocationButton", "OK", kOrange, {0, -870}, {420, 130}, 60);
+  ui.OKLocationButton = &RoundButton(swipeArea, "OKLocationButton", "OK", kOrange, {0, 90}, {420, 130}, 60);
+  AnchorToBottom(ui.OKLocationButton->gameObject());
   ui.LocationMenuObject = &menu;
   if (ui.MainMenuView) ui.OpenLocationMenuButton = ui.MainMenuView->LocationButton;
 }

@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/NewAchivementParticleSelector.h"
 #include "ui/UserInterfaceManager.h"
@@ -27,6 +28,8 @@ using namespace InterfaceWidgets;
 constexpr int kSparkles = 10;
 constexpr float kSparkleSeconds = 3;
 constexpr float kHintSeconds = 1.2f;
+constexpr float kPopupCardTop = 600;  // from the bottom edge
+constexpr float kSheetOverhang = 60;  // below the screen, so its lower corners never show
 
 // Each location's colours for its celebration: the first three are the sparkle tints.
 Color SparkleColor(int locationId, int index) {
@@ -92,6 +95,7 @@ void BuildTutorialPictures(UserInterfaceManager& ui, GameObject& card, engine::R
   ui.TableTutorialImage = &Picture(table, "", Color::White());
   table.SetActive(false);
   ui.TableImages = {resources.FindSprite(LocationPictures::kCollapsingTable), resources.FindSprite(LocationPictures::kTrap)};
+  ui.SliderTableImage = resources.FindSprite(LocationPictures::kSlider);
 }
 
 // Two soft circles where the thumbs go, breathing, and the words between them. The hint lives on
@@ -131,7 +135,17 @@ void BuildNewLocationPopup(UserInterfaceManager& ui, engine::GameObject& canvasR
   Picture(banner, MenuSprites::kPill, kPink);
   Headline(banner, "NewLocationBannerText", "New world unlocked!", 64, {0, 0}, {740, 120});
   ui.NewAchievementNameText = &Headline(popup, "NewAchievementNameText", "", 150, {0, 560}, {1000, 200});
-  GameObject& card = Card(popup, "NewLocationCard", {0, -620}, {900, 520});
+  // On the bottom edge, on a sheet from edge to edge: the new location's preview dice hopping on
+  // its near tables must not peep out beside the card.
+  GameObject& sheet = Node(popup, "NewLocationSheet", {0, -kSheetOverhang}, {0, kPopupCardTop + 20 + kSheetOverhang});
+  auto* sheetRect = sheet.GetComponent<engine::RectTransform>();
+  sheetRect->anchorMin = {0, 0};
+  sheetRect->anchorMax = {1, 0};
+  sheetRect->pivot = {0.5f, 0};
+  Picture(sheet, MenuSprites::kRoundedRect, Color{0.90f, 0.94f, 1.0f, 1});
+  GameObject& card = Card(popup, "NewLocationCard", {0, kPopupCardTop - 260}, {900, 520});
+  auto* cardRect = card.GetComponent<engine::RectTransform>();
+  cardRect->anchorMin = cardRect->anchorMax = {0.5f, 0};
   Label(card, "NewLocationQuestion", "Play there next level?", 52, kInk, {0, 170}, {820, 80}, true);
   ui.SelectNewLocationbutton = &RoundButton(card, "SelectNewLocationbutton", "Let's go!", kGreen, {0, 20}, {620, 170}, 66);
   ui.NewAchievementCloseButton = &RoundButton(card, "NewAchievementCloseButton", "Later", kBlue, {0, -160}, {420, 120}, 52);

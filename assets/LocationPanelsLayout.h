@@ -13,7 +13,7 @@ class UserInterfaceManager;
 void BuildNewLocationPopup(UserInterfaceManager& ui, engine::GameObject& canvasRoot);
 
 // "TutorialParentObject": the check point card with the name, a picture (buffs 1 to 4, the two
-// enemy dice, or the dangerous table), the description, the buff's duration and the
+// enemy dice, or the slider or dangerous table), the description, the buff's duration and the
 // "TutoralOkButton"; and "TapTutorial", the first stage's tap hint, on the heads-up display when
 // the interface has one. Neither takes the taps meant for the die, except the OK button.
 void BuildTutorialPanel(UserInterfaceManager& ui, engine::GameObject& canvasRoot);

@@ -263,6 +263,23 @@ std::shared_ptr<engine::Sprite> Trap() {
   return Paint(kTrap, 128, 128, layers);
 }
 
+// A track running away from the viewer, its chevrons pointing the way it carries the die.
+std::shared_ptr<engine::Sprite> Slider() {
+  std::vector<Layer> layers{
+      Shape([](Point p) { return RoundedBox(p, {64, 64}, {30, 58}, 10); }, Color{0.70f, 0.52f, 0.32f, 1}),
+      Shape([](Point p) { return RoundedBox(p, {64, 64}, {22, 52}, 6); }, Color{0.20f, 0.23f, 0.32f, 1})};
+  for (const float y : {34.0f, 62.0f, 90.0f}) {
+    // A chevron: a thin band around the lines from the tip down to either side.
+    layers.push_back(RoughShape(
+        [y](Point p) {
+          const float side = std::abs(p.x - 64);
+          return std::max(std::abs(p.y - (y + 10 - side * 0.8f)) - 4, side - 15);
+        },
+        Color{1.0f, 0.84f, 0.25f, 1}));
+  }
+  return Paint(kSlider, 128, 128, layers);
+}
+
 std::shared_ptr<engine::Sprite> Padlock() {
   return Paint(kPadlock, 128, 128,
                {Shape([](Point p) { return std::max(std::abs(Disc(p, {64, 72}, 26)) - 8, 72 - p.y - 0.0f); }, Color::White()),
@@ -293,6 +310,7 @@ void Register(engine::Resources& resources, const std::vector<Location>& locatio
                                                          {kLevelBonus, &LevelBonus},
                                                          {kCollapsingTable, &CollapsingTable},
                                                          {kTrap, &Trap},
+                                                         {kSlider, &Slider},
                                                          {kPadlock, &Padlock}};
   for (const auto& [path, make] : pictures) {
     if (!resources.FindSprite(path)) resources.AddSprite(std::string(path), make());

@@ -74,7 +74,7 @@ void TutorialPanel::NewCheckPointReached() {
   ui_.StartRoutine(ShowOkButtonAfterDelay());
 }
 
-// Only collapsing tables and traps have a picture; for the other kinds the panel shows none
+// Sliders, collapsing tables and traps have pictures; for the other kinds the panel shows none
 // rather than a picture of the wrong table.
 void TutorialPanel::ShowTable(int kind, const std::string& label) {
   const auto& zones = DataManager::CurrentLevelData().UnsafeZoneDictionary;
@@ -85,7 +85,9 @@ void TutorialPanel::ShowTable(int kind, const std::string& label) {
     return;
   }
   SetTutorialInfo(zone->second.Name, zone->second.Description, 0, label);
-  const auto* picture = At(ui_.TableImages, kind - static_cast<int>(TableType::Destroyable));
+  const auto* picture = kind == static_cast<int>(TableType::Slider)
+                            ? &ui_.SliderTableImage
+                            : At(ui_.TableImages, kind - static_cast<int>(TableType::Destroyable));
   if (!ui_.TableTutorialImage || !picture || !*picture) return;
   ui_.TableTutorialImage->SetSprite(*picture);
   ui_.TableTutorialImage->gameObject().SetActive(true);

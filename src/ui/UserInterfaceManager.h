@@ -198,6 +198,7 @@ class UserInterfaceManager : public engine::Component,
   std::vector<engine::GameObject*> TutorialEnemyObjects;  // by enemy type
   engine::Image* TableTutorialImage = nullptr;
   std::vector<std::shared_ptr<const engine::Sprite>> TableImages;  // by table kind - Destroyable
+  std::shared_ptr<const engine::Sprite> SliderTableImage;  // the slider has no place among those
 
   static float BackgroundAlpha(BackgroundPower power);
   void SetBackgroundPower(BackgroundPower power);
