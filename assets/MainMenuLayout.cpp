@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -38,7 +39,10 @@ constexpr float kBannerHeight = 150;
 constexpr float kTabBarHeight = 210;
 constexpr float kContentOpenY = kTabBarHeight + 10;
 constexpr float kContentClosedY = -900;  // below the screen's edge
+constexpr float kContentHeight = 520;
 constexpr float kPanelSlideSeconds = 0.3f;
+constexpr float kPlayY = kBannerHeight + kTabBarHeight + 140;
+constexpr float kPlayAboveContent = 40;
 
 struct TabLook {
   Color face;
@@ -59,25 +63,30 @@ engine::GameObject& Dot(engine::GameObject& parent, const std::string& name, Vec
   return dot.gameObject();
 }
 
-engine::AnimationClip Slide(const std::string& name, float fromY, float toY) {
+// The rising content pushes the play button up ahead of it, so an open tab never hides it.
+engine::AnimationClip Slide(const std::string& name, float fromY, float toY, engine::RectTransform* play) {
   engine::AnimationClip clip;
   clip.name = name;
   clip.length = kPanelSlideSeconds;
-  clip.sample = [fromY, toY](engine::GameObject& root, float t) {
+  clip.sample = [fromY, toY, play](engine::GameObject& root, float t) {
     engine::GameObject* content = root.Find("Content");
     auto* rect = content ? content->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect) return;
     const float eased = engine::Evaluate(engine::Ease::OutCubic, t / kPanelSlideSeconds);
     rect->anchoredPosition.y = fromY + (toY - fromY) * eased;
+    if (play) {
+      play->anchoredPosition.y =
+          std::max(kPlayY, kBannerHeight + rect->anchoredPosition.y + kContentHeight + kPlayAboveContent);
+    }
   };
   return clip;
 }
 
-std::shared_ptr<engine::AnimatorController> BottomPanelController() {
+std::shared_ptr<engine::AnimatorController> BottomPanelController(engine::RectTransform* play) {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->defaultState = "PanelClosed";
-  controller->states["PanelClosed"] = Slide("PanelClosed", kContentOpenY, kContentClosedY);
-  controller->states["PanelOpened"] = Slide("PanelOpened", kContentClosedY, kContentOpenY);
+  controller->states["PanelClosed"] = Slide("PanelClosed", kContentOpenY, kContentClosedY, play);
+  controller->states["PanelOpened"] = Slide("PanelOpened", kContentClosedY, kContentOpenY, play);
   controller->transitions = {{MainMenuView::kIsPanelOpened, 1, "PanelOpened"},
                              {MainMenuView::kIsPanelOpened, 0, "PanelClosed"}};
   return controller;
@@ -136,8 +145,7 @@ void BuildSideButtons(engine::GameObject& root, MainMenuView& view) {
 
 void BuildPlayButton(engine::GameObject& root, MainMenuView& view) {
   view.StartGameButton = &ShadowButton(root, "StartGameButton", MenuSprites::kPill, Palette::kGreen,
-                                       Palette::kGreenShadow, kBottom, {0, kBannerHeight + kTabBarHeight + 140},
-                                       {620, 190});
+                                       Palette::kGreenShadow, kBottom, {0, kPlayY}, {620, 190});
   Picture(view.StartGameButton->gameObject(), "PlayIcon", MenuSprites::kPlay, Color::White(), kLeft, {70, 0},
           {100, 100});
   Headline(view.StartGameButton->gameObject(), "Label", "PLAY", 100, Palette::kGreenShadow, kCentre, {40, 0},
@@ -197,10 +205,11 @@ MainMenuBottomTab& BuildTab(engine::GameObject& content, engine::GameObject& tab
 void BuildBottomPanel(engine::GameObject& root, MainMenuView& view) {
   auto& panel = Place(root, "BottomPanel", kBottom, {0, kBannerHeight}, {1080, 760}).gameObject();
   auto& animator = panel.AddComponent<engine::Animator>();
-  animator.controller = BottomPanelController();
+  engine::GameObject* play = view.StartGameButton ? view.StartGameButton->gameObject().parent() : nullptr;
+  animator.controller = BottomPanelController(play ? play->GetComponent<engine::RectTransform>() : nullptr);
   view.BottomPanelAnimator = &animator;
 
-  auto& content = Place(panel, "Content", kBottom, {0, kContentClosedY}, {1000, 520}).gameObject();
+  auto& content = Place(panel, "Content", kBottom, {0, kContentClosedY}, {1000, kContentHeight}).gameObject();
   Paint(content, MenuSprites::kRoundedRect, Color::White(), true);  // opaque: the play button is behind it
   view.CloseBottomPanel = &IconButton(content, "CloseBottomPanel", MenuSprites::kCross, Palette::kRed,
                                       {0.75f, 0.15f, 0.18f, 1}, kTopRight, {-20, -20}, 90);
