@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/RotateAround.h"
 
 namespace {
@@ -29,8 +30,15 @@ void DiceCustomizeSliderElement::SetModel(engine::GameObject* model) {
   _lockedImageMaskRenderer = RendererOf(LockedMask);
 }
 
+void DiceCustomizeSliderElement::SetRequirement(const std::string& text) {
+  if (RequirementText) RequirementText->text = text;
+  Show(Requirement, _locked && !text.empty());
+}
+
 void DiceCustomizeSliderElement::SetLocked(bool locked) {
+  _locked = locked;
   Show(Locked, locked);
+  Show(Requirement, locked && (!RequirementText || !RequirementText->text.empty()));
   if (_renderer) _renderer->material().SetInt(_closedPropId, locked ? 1 : 0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/math/Vector4.h"
@@ -10,12 +11,14 @@ class Button;
 class GameObject;
 class Image;
 class MeshRenderer;
+class Text;
 }  // namespace engine
 
 class RotateAround;
 
 // One cell of the skin grid: a small die model that spins while the cell is browsed, greyed with
-// a lock over it while the skin is not owned, and clipped to the grid's visible area.
+// a lock over it and its price under it while the skin is not owned, and clipped to the grid's
+// visible area.
 class DiceCustomizeSliderElement : public engine::Component {
  public:
   static constexpr std::string_view kCustomClipRect = "_CustomClipRect";
@@ -33,11 +36,16 @@ class DiceCustomizeSliderElement : public engine::Component {
   engine::GameObject* Locked = nullptr;
   engine::Button* SelectCustomizeButton = nullptr;
   engine::GameObject* Notification = nullptr;
+  // What owning the skin takes, shown while it is locked.
+  engine::GameObject* Requirement = nullptr;
+  engine::Text* RequirementText = nullptr;
   // Set by SetModel.
   RotateAround* Rotator = nullptr;
   engine::GameObject* Model = nullptr;
 
   void SetModel(engine::GameObject* model);
+  // An empty text shows no requirement, locked or not.
+  void SetRequirement(const std::string& text);
   void SetLocked(bool locked);
   void SetSelected(bool selected);
   void SetCurrent(bool current);
@@ -49,6 +57,7 @@ class DiceCustomizeSliderElement : public engine::Component {
 
  private:
   engine::Vector4 _mask;
+  bool _locked = false;
   engine::MeshRenderer* _renderer = nullptr;
   engine::MeshRenderer* _lockedImageRenderer = nullptr;
   engine::MeshRenderer* _lockedImageMaskRenderer = nullptr;
