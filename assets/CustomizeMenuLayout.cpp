@@ -23,7 +23,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/ButtonValue.h"
 #include "ui/CustomizeMenu.h"
@@ -31,6 +30,7 @@
 #include "ui/DiceCustomizeSliderElement.h"
 #include "ui/ImageColorSwitcher.h"
 #include "ui/MainMenuView.h"
+#include "ui/PagedScrollRect.h"
 #include "ui/SwipeElement.h"
 #include "ui/UserInterfaceManager.h"
 
@@ -168,7 +168,7 @@ void BuildGrid(GameObject& root, CustomizeMenuFullScreenView& view) {
   mask.gameObject().AddComponent<engine::RectMask>();
   Paint(mask.gameObject(), "", Color::Clear());
   auto& content = Place(mask.gameObject(), "DiceCustomizeSliderParent", kLeft, {}, {0, kPageSize.y});
-  auto& scroll = mask.gameObject().AddComponent<engine::ScrollRect>();
+  auto& scroll = mask.gameObject().AddComponent<PagedScrollRect>();
   scroll.content = &content;
   scroll.viewport = &mask;
   scroll.vertical = false;
@@ -265,6 +265,14 @@ void BuildCell(GameObject& cell) {
   Headline(current, "Label", "IN USE", 30, Palette::kGreenShadow);
   current.SetActive(false);
   element.SelectedImage = &current;
+  // The price that buys it, beside the lock.
+  auto& price = Node(cell, "Requirement", {0, 0}, {12, 10}, {140, 48});
+  Paint(price, MenuSprites::kPill, Palette::kPanel, true).raycastTarget = false;
+  Picture(price, "CrystalIcon", MenuSprites::kCrystal, Color::White(), kLeft, {4, 0}, {40, 40});
+  element.RequirementText = &Label(price, "RequirementText", "", 32, Palette::kInk, kLeft, {44, 0}, {92, 44});
+  element.RequirementText->bold = true;
+  price.SetActive(false);
+  element.Requirement = &price;
   auto& lockHolder = Place(cell, "LockHolder", {1, 0}, {-14, 14}, {90, 90}).gameObject();
   element.Locked = &MeshNode(lockHolder, "Locked", kLockMesh, Color::White(), kLockDepth).gameObject();
   element.LockedMask =

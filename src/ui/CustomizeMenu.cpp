@@ -18,12 +18,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Image.h"
 #include "progression/AchievementManager.h"
 #include "ui/ButtonValue.h"
 #include "ui/CustomizeMenuFullScreenView.h"
 #include "ui/DiceCustomizeSliderElement.h"
 #include "ui/MainMenuView.h"
+#include "ui/PagedScrollRect.h"
 #include "ui/RotateAround.h"
 #include "ui/SwipeElement.h"
 #include "ui/UserInterfaceManager.h"
@@ -84,6 +85,7 @@ void CustomizeMenu::WireButtons() {
   ::CustomizeMenuFullScreenView* view = CustomizeMenuFullScreenView;
   if (!view) return;
   OnClick(view->UndoButton, [this] { CloseCustomizeMenu(); });
+  if (view->SliderCustomize) view->SliderCustomize->PageShown.Subscribe([this](int page) { MarkPageDot(page); });
   if (view->SwipeCustomizeElement) {
     view->SwipeCustomizeElement->Swiped.Subscribe([this](bool next) { NextOrPreviousCustomizeInMenu(next); });
   }
@@ -151,6 +153,8 @@ void CustomizeMenu::BuildCell(engine::GameObject& page, int index, const DiceCus
   }
   cell->SetModel(scene().Instantiate(ModelPath(skin), cell->ModelParent));
   cell->SetRectMask(_mask);
+  const TierType* tier = skin.Tier(DataManager::BaseData().TierTypesDictionary);
+  cell->SetRequirement(tier ? fmt::format("{0}", tier->Cost.Count) : std::string());
   cell->SetSelected(false);
   if (index == CurrentSkinIndex()) cell->SetSelected(true);
   cell->SetLocked(!Owned(skin));
@@ -192,13 +196,26 @@ void CustomizeMenu::SetCurrent(int index, bool current) {
   if (DiceCustomizeSliderElement* cell = Cell(index)) cell->SetCurrent(current);
 }
 
-// One skin has nowhere to scroll; the scroll view stays at its start.
+// To the page holding the browsed skin: scrolling by the skin's place in the whole list would stop
+// between pages and cut their cells.
 void CustomizeMenu::ScrollToPosition() {
-  engine::ScrollRect* slider = CustomizeMenuFullScreenView ? CustomizeMenuFullScreenView->SliderCustomize : nullptr;
-  const int last = static_cast<int>(AchievementManager::DiceCustomize().size()) - 1;
+  PagedScrollRect* slider = CustomizeMenuFullScreenView ? CustomizeMenuFullScreenView->SliderCustomize : nullptr;
   if (!slider) return;
-  slider->SetHorizontalNormalizedPosition(
-      last > 0 ? static_cast<float>(_currentSelectedElementInMenu) / static_cast<float>(last) : 0.0f);
+  const int page = _currentSelectedElementInMenu / _elementsInCustomizeGrid;
+  slider->ShowPage(page);
+  MarkPageDot(page);
+}
+
+void CustomizeMenu::MarkPageDot(int page) {
+  engine::GameObject* dots = CustomizeMenuFullScreenView ? CustomizeMenuFullScreenView->DiceCustomizeSliderPagesParent : nullptr;
+  if (!dots) return;
+  for (std::size_t i = 0; i < dots->childCount(); ++i) {
+    engine::GameObject& dot = *dots->child(i);
+    const bool current = static_cast<int>(i) == page;
+    const float scale = current ? kCurrentPageDotScale : 1.0f;
+    dot.transform().localScale = {scale, scale, 1};
+    if (auto* image = dot.GetComponent<engine::Image>()) image->color.a = current ? 1.0f : kOtherPageDotAlpha;
+  }
 }
 
 void CustomizeMenu::OpenCustomizeMenu() {

@@ -40,6 +40,9 @@ class CustomizeMenu : public engine::Component,
   static constexpr float kModelSpinSpeed = 50;
   static constexpr const char* kPageResource = "CustomizeElementsGrid";
   static constexpr const char* kPageDotResource = "CustomizeElementsPageDot";
+  // The dot of the page in view stands out; the others fade back.
+  static constexpr float kCurrentPageDotScale = 1.4f;
+  static constexpr float kOtherPageDotAlpha = 0.3f;
 
   // Set by the layout.
   ::CustomizeMenuFullScreenView* CustomizeMenuFullScreenView = nullptr;
@@ -96,6 +99,7 @@ class CustomizeMenu : public engine::Component,
   void BuildLargeModel(const DiceCustomize& skin);
   void RefillShown();
   void ScrollToPosition();
+  void MarkPageDot(int page);
   void SetSelected(int index, bool selected);
   void SetCurrent(int index, bool current);
   DiceCustomizeSliderElement* Cell(int index) const;

@@ -12,12 +12,12 @@ class Animation;
 class Button;
 class GameObject;
 class RectTransform;
-class ScrollRect;
 class Text;
 struct Template;
 }  // namespace engine
 
 class ButtonValue;
+class PagedScrollRect;
 class SwipeElement;
 namespace Assets::Scripts::Entities::UIComponents {
 class ImageColorSwitcher;
@@ -50,7 +50,7 @@ class CustomizeMenuFullScreenView : public engine::Component {
   engine::GameObject* DiceCustomizeSliderPagesParent = nullptr;
   const engine::Template* SliderCustomizeElementPrefab = nullptr;
   engine::RectTransform* SliderCustomizeMask = nullptr;
-  engine::ScrollRect* SliderCustomize = nullptr;
+  PagedScrollRect* SliderCustomize = nullptr;
   SwipeElement* SwipeCustomizeElement = nullptr;
   engine::GameObject* DicePriceParent = nullptr;
   engine::Text* DicePriceValue = nullptr;
