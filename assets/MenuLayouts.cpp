@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/ButtonValue.h"
+#include "ui/ImageColorSwitcher.h"
 #include "ui/NextLocationSlider.h"
 #include "ui/OfflineIncomeView.h"
 
@@ -102,11 +103,17 @@ OfflineIncomeView& BuildOfflineIncomePopup(engine::GameObject& canvasRoot) {
   engine::GameObject& adFace = RaisedButtonFace(*view.GetAdButton->gameObject().GetComponent<engine::Button>());
   Picture(adFace, "AdIcon", MenuSprites::kPlay, engine::Color::White(), {0, 0.5f}, {60, 0}, {80, 80});
   view.GetAdButton->_value->text = "x3";
+  // Grey while no video is ready to play: then it can only wait for one.
+  auto& adColors = view.GetAdButton->gameObject().AddComponent<ImageColorSwitcher>();
+  adColors.Images = {adFace.GetComponent<engine::Image>(),
+                     view.GetAdButton->gameObject().Find("GetAdButtonShadow")->GetComponent<engine::Image>()};
+  adColors.Colors = {{{Palette::kPurple, Palette::kPurpleShadow}}, {{Palette::kGrey, Palette::kGreyShadow}}};
+  view.GetAdButtonColor = &adColors;
 
-  view.GetWithoutAdButton = &RaisedButton(card, "GetWithoutAdButton", MenuSprites::kPill, Palette::kGrey,
-                                          Palette::kGreyShadow, kBottom, {0, 60}, {420, 110});
-  // The plain choice stays quiet beside the video, but readable.
-  Label(RaisedButtonFace(*view.GetWithoutAdButton), "Label", "Collect", 46, Palette::kInk).bold = true;
+  // The plain collect always works, so it looks like a button that does.
+  view.GetWithoutAdButton = &RaisedButton(card, "GetWithoutAdButton", MenuSprites::kPill, Palette::kGreen,
+                                          Palette::kGreenShadow, kBottom, {0, 60}, {420, 110});
+  Headline(RaisedButtonFace(*view.GetWithoutAdButton), "Label", "Collect", 50, Palette::kGreenShadow);
 
   view.CollectButton = &RaisedButton(card, "CollectButton", MenuSprites::kPill, Palette::kGreen,
                                      Palette::kGreenShadow, kCentre, {0, -250}, {600, 170});

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "services/ADManager.h"
 #include "ui/ButtonValue.h"
+#include "ui/ImageColorSwitcher.h"
 
 namespace {
 
@@ -54,6 +55,12 @@ void OfflineIncomeView::Open(std::int64_t time, int valueCount, bool ADView) {
   if (CollectButton) Show(&CollectButton->gameObject(), !ADView);
   if (GetAdButton) Show(&GetAdButton->gameObject(), ADView);
   if (GetWithoutAdButton) Show(&GetWithoutAdButton->gameObject(), ADView);
+  ShowAdReadiness();
+}
+
+// Without a video to play the multiplied collect can only wait, and looks it.
+void OfflineIncomeView::ShowAdReadiness() {
+  if (GetAdButtonColor) GetAdButtonColor->SetColor(ADManager::IsRewardAdvAvailable() ? kAdReadyColors : kNoAdColors);
 }
 
 void OfflineIncomeView::Close() {
@@ -74,7 +81,9 @@ void OfflineIncomeView::OnGetAdPressed() {
 
 void OfflineIncomeView::I_ADLoaded(const Payload& data) {
   const auto* loaded = data.Record<ADLoaded_Message>();
-  if (!_waitingForAD || !loaded || loaded->ADType != ADType::Rewarded) return;
+  if (!loaded || loaded->ADType != ADType::Rewarded) return;
+  ShowAdReadiness();
+  if (!_waitingForAD) return;
   StopWaitingForAd();
   RequestAd();
 }

@@ -17,16 +17,24 @@ class Text;
 }  // namespace engine
 
 class ButtonValue;
+namespace Assets::Scripts::Entities::UIComponents {
+class ImageColorSwitcher;
+}
 
 // The popup after loading that pays what was earned while the game was closed: plainly, or
 // multiplied by a rewarded advertisement (waiting behind a spinner until one loads).
 class OfflineIncomeView : public engine::Component, public IADLoaded {
  public:
+  // Packs of the multiplied collect's colours: a video ready to play, or none yet.
+  static constexpr int kAdReadyColors = 0;
+  static constexpr int kNoAdColors = 1;
+
   // Set by the layout.
   engine::Text* AwayText = nullptr;
   engine::Text* CoinsCountText = nullptr;
   engine::Button* CollectButton = nullptr;
   ButtonValue* GetAdButton = nullptr;
+  Assets::Scripts::Entities::UIComponents::ImageColorSwitcher* GetAdButtonColor = nullptr;
   engine::Button* GetWithoutAdButton = nullptr;
   engine::GameObject* Loader = nullptr;
   engine::GameObject* WindowLocker = nullptr;
@@ -53,6 +61,7 @@ class OfflineIncomeView : public engine::Component, public IADLoaded {
 
  private:
   void OnGetAdPressed();
+  void ShowAdReadiness();
   void RequestAd();
   engine::Routine GiveUpWaitingForAd();
   void StopWaitingForAd();
