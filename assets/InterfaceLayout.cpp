@@ -185,10 +185,11 @@ void BuildWinScores(Screens& s, GameObject& win) {
   s.ui->WinCurrentScore = &Label(card, "WinCurrentScore", "0", 90, kBlue, {-200, 40}, {320, 110}, true);
   Label(card, "WinTotalScoreCaption", "Total jumps", 40, kInk, {200, 120}, {320, 60});
   s.ui->WinTotalScore = &Label(card, "WinTotalScore", "0", 90, kOrange, {200, 40}, {320, 110}, true);
-  Label(card, "WinCrystallsCaption", "Crystals earned", 40, kInk, {-175, -90}, {380, 70});
-  GameObject& crystals = Node(card, "WinCrystalls", {210, -90}, {320, 130});
+  Label(card, "WinCrystallsCaption", "Crystals earned", 40, kInk, {-175, -90}, {380, 70}).alignment =
+      engine::TextAnchor::MiddleRight;
+  GameObject& crystals = Node(card, "WinCrystalls", {190, -90}, {320, 130});
   Picture(Node(crystals, "WinCrystallsIcon", {-100, 0}, {100, 100}), MenuSprites::kCrystal, Color::White());
-  s.ui->WinCrystallsCollected = &Label(crystals, "WinCrystallsCollected", "0", 96, kInk, {60, 0}, {200, 120}, true);
+  s.ui->WinCrystallsCollected = &Label(crystals, "WinCrystallsCollected", "0", 96, kInk, {50, 0}, {200, 120}, true);
   auto& reward = crystals.AddComponent<engine::Animation>();
   auto& rewardEvent = crystals.AddComponent<AnimationEventHandler>();
   GameObject* pulsing = &crystals;
@@ -264,9 +265,10 @@ void BuildLose(Screens& s, GameObject& endLevel) {
   GameObject& card = Card(lose, "LoseCard", {0, 200}, {860, 460});
   Label(card, "LoseDescriptionCaption", "Distance covered", 40, kInk, {0, 165}, {760, 60});
   s.ui->LoseDescription = &Label(card, "LoseDescription", "0% done!", 80, kInk, {0, 85}, {760, 110}, true);
-  Label(card, "LoseCurrentScoreCaption", "Crystals collected", 40, kInk, {-175, -90}, {380, 70});
-  Picture(Node(card, "LoseCrystallsIcon", {110, -90}, {100, 100}), MenuSprites::kCrystal, Color::White());
-  s.ui->LoseCurrentScore = &Label(card, "LoseCurrentScore", "0", 96, kInk, {270, -90}, {200, 120}, true);
+  Label(card, "LoseCurrentScoreCaption", "Crystals collected", 40, kInk, {-175, -90}, {380, 70}).alignment =
+      engine::TextAnchor::MiddleRight;
+  Picture(Node(card, "LoseCrystallsIcon", {90, -90}, {100, 100}), MenuSprites::kCrystal, Color::White());
+  s.ui->LoseCurrentScore = &Label(card, "LoseCurrentScore", "0", 96, kInk, {240, -90}, {200, 120}, true);
   GameObject& withAd = Panel(lose, "WithAD", false);
   s.ui->ContinueButton = &RoundButton(withAd, "ContinueButton", "Continue", kGreen, {0, -300}, {620, 170}, 64);
   s.ui->TryAgainButton = &RoundButton(withAd, "TryAgainButton", "Try again", kOrange, {0, -500}, {480, 130}, 52);
