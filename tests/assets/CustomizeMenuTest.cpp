@@ -11,13 +11,15 @@
 #include "core/messages/EventAnalytics_Message.h"
 #include "core/messages/EventFreeResourceAD_Message.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ui/MenuFixture.h"
 #include "progression/AchievementManager.h"
 #include "ui/CustomizeMenu.h"
 #include "ui/CustomizeMenuFullScreenView.h"
 #include "ui/DiceCustomizeSliderElement.h"
 #include "ui/ImageColorSwitcher.h"
+#include "ui/PagedScrollRect.h"
 #include "ui/RotateAround.h"
 #include "ui/SwipeElement.h"
 #include "ui/UserInterfaceManager.h"
@@ -114,6 +116,59 @@ TEST_F(CustomizeMenuTest, TenSkinsMakeTwoPagesOfNineAndOneWithADotEach) {
   EXPECT_EQ(Cell(3).Model->GetComponent<engine::MeshRenderer>()->drawnMaterial()->GetVector(
                 DiceCustomizeSliderElement::kCustomClipRect),
             mask);
+}
+
+TEST_F(CustomizeMenuTest, TheDotOfThePageInViewIsMarkedAsTheGridPagesOnWholePages) {
+  const auto expectPage = [&](int page, const char* after) {
+    EXPECT_FLOAT_EQ(view->SliderCustomize->normalizedPosition().x, static_cast<float>(page)) << after;
+    for (int dot = 0; dot < 2; ++dot) {
+      const engine::GameObject& shown = *view->DiceCustomizeSliderPagesParent->child(static_cast<std::size_t>(dot));
+      const bool current = dot == page;
+      EXPECT_FLOAT_EQ(shown.GetComponent<engine::Image>()->color.a, current ? 1 : CustomizeMenu::kOtherPageDotAlpha)
+          << after << ", dot " << dot;
+      EXPECT_FLOAT_EQ(shown.transform().localScale.x, current ? CustomizeMenu::kCurrentPageDotScale : 1)
+          << after << ", dot " << dot;
+    }
+  };
+  player().CurrentDiceCustomizeIndex = 0;
+  menu->OpenCustomizeMenu();
+  expectPage(0, "opening");
+  menu->NextOrPreviousCustomizeInMenu(true);
+  menu->NextOrPreviousCustomizeInMenu(true);
+  expectPage(0, "two skins on, still on the first page");
+  menu->SelectCustomizeWithIndex(8);
+  menu->NextOrPreviousCustomizeInMenu(true);
+  expectPage(1, "browsing onto the tenth skin");
+
+  // A short drag settles back; a longer one turns the page.
+  const engine::Vector2 from{540, 500};
+  const auto drag = [&](float dx) {
+    view->SliderCustomize->OnBeginDrag({from, from, {}});
+    view->SliderCustomize->OnDrag({from, from + engine::Vector2{dx, 0}, {dx, 0}});
+    view->SliderCustomize->OnEndDrag({from, from + engine::Vector2{dx, 0}, {dx, 0}});
+  };
+  drag(100);
+  expectPage(1, "a drag of 100 pixels");
+  drag(400);
+  expectPage(0, "a drag of 400 pixels");
+  drag(-360);
+  expectPage(1, "a drag back");
+}
+
+TEST_F(CustomizeMenuTest, ALockedSkinShowsItsOwnPriceUntilItIsOwned) {
+  for (int i = 0; i < kSkins; ++i) {
+    const int price = i < 4 ? 300 : i < 7 ? 600 : 1200;
+    EXPECT_EQ(Cell(i).Requirement->activeSelf(), i != 0) << i;
+    if (i != 0) {
+      EXPECT_EQ(Cell(i).RequirementText->text, std::to_string(price)) << i;
+    }
+  }
+  SetBalance(600);
+  menu->OpenCustomizeMenu();
+  Cell(5).SelectCustomizeButton->Click();
+  ASSERT_TRUE(view->BuyButton->button()->Click());
+  EXPECT_FALSE(Cell(5).Requirement->activeSelf());
+  EXPECT_TRUE(Cell(4).Requirement->activeSelf());
 }
 
 TEST_F(CustomizeMenuTest, OpeningShowsTheCurrentSkinAndBrowsingWrapsAtBothEnds) {

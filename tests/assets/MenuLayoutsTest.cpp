@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/BusTest.h"
 #include "ui/ButtonValue.h"
+#include "ui/ImageColorSwitcher.h"
 #include "ui/MainMenuBottomTab.h"
 #include "ui/MainMenuView.h"
 #include "ui/NextLocationSlider.h"
@@ -169,6 +170,21 @@ TEST_F(MenuLayoutsTest, OfflinePopupIsOnTheBusFromCreation) {
   view.Open(60, 1, false);
   Press("CollectButton");
   EXPECT_EQ(collects, 1);
+}
+
+// With no video loaded the multiplied collect can only wait: it looks it, and the plain collect,
+// which always works, does not look like a disabled button.
+TEST_F(MenuLayoutsTest, OfflinePopupButtonsLookAsTheyWorkWithNoVideoLoaded) {
+  OfflineIncomeView& view = BuildOfflineIncomePopup(canvas);
+  view.Open(600, 10, true);
+  const auto face = [&](const std::string& button) {
+    return scene.FindObject(button)->Find("Face")->GetComponent<engine::Image>()->color;
+  };
+  const engine::Color disabled = view.GetAdButtonColor->Colors[OfflineIncomeView::kNoAdColors].colors[0];
+  EXPECT_EQ(face("GetAdButton"), disabled);
+  EXPECT_NE(face("GetWithoutAdButton"), disabled);
+  EXPECT_NE(face("GetWithoutAdButton"), view.GetAdButtonColor->Colors[OfflineIncomeView::kNoAdColors].colors[1]);
+  EXPECT_NE(view.GetAdButtonColor->Colors[OfflineIncomeView::kAdReadyColors].colors[0], disabled);
 }
 
 TEST_F(MenuLayoutsTest, NextLocationBarMovesItsFill) {

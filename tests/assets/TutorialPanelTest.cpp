@@ -76,7 +76,7 @@ TEST_F(TutorialPanelTest, EachCheckPointExplainsItsTableBuffOrEnemy) {
       {1, 1, "Helmet", "TutoralBuff1", "8", "Let's go!"},
       {1, 2, "Collapsing table", "TableTutorialImage", "", "Good"},
       {2, 1, "Bigger dice", "TutorialEnemy1", "", "Got it!"},
-      {0, 0, "Slider", "", "", "Good"},  // no picture of a slider: none rather than a wrong one
+      {0, 0, "Slider", "TableTutorialImage", "", "Good"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -98,6 +98,8 @@ TEST_F(TutorialPanelTest, EachCheckPointExplainsItsTableBuffOrEnemy) {
   EXPECT_EQ(ui->TableTutorialImage->sprite()->name, LocationPictures::kTrap);
   ReachCheckPoint(1, 2);
   EXPECT_EQ(ui->TableTutorialImage->sprite()->name, LocationPictures::kCollapsingTable);
+  ReachCheckPoint(0, 0);
+  EXPECT_EQ(ui->TableTutorialImage->sprite()->name, LocationPictures::kSlider);
 }
 
 TEST_F(TutorialPanelTest, TheOkButtonComesAfterASecondAndAHalfAndResumesTheGame) {

@@ -114,6 +114,7 @@ class MenuScreensLayoutTest : public ProgressionTest, public ::testing::WithPara
   void SetUp() override {
     ProgressionTest::SetUp();
     player().TutorialStage = static_cast<int>(DataManager::BaseData().TutorialStageData.size());
+    ADManager::ScreenBlocked = false;  // process-wide: another test's advertisement may have left it set
     scene.input().SetScreenSize(GetParam().width, GetParam().height);
     AddDiceTemplates(scene.resources(), DataManager::BaseData());
     Create<ADManager>().SetProvider(std::make_unique<NoVideoProvider>());

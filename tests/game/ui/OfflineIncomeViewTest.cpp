@@ -6,6 +6,7 @@
 #include "core/messages/AD_Message.h"
 #include "core/messages/CollectOfflineIncome_Message.h"
 #include "game/ui/MenuFixture.h"
+#include "ui/ImageColorSwitcher.h"
 #include "ui/OfflineIncomeView.h"
 
 namespace {
@@ -22,6 +23,10 @@ class OfflineIncomeViewTest : public MenuTest {
     view->CollectButton = &MakeButton("CollectButton", root);
     view->GetAdButton = &MakeButtonValue("GetAdButton", root);
     view->GetWithoutAdButton = &MakeButton("GetWithoutAdButton", root);
+    auto& adColors = view->GetAdButton->gameObject().AddComponent<ImageColorSwitcher>();
+    adColors.Images = {view->GetAdButton->gameObject().GetComponent<engine::Image>()};
+    adColors.Colors = {{{kReadyFace}}, {{kWaitingFace}}};
+    view->GetAdButtonColor = &adColors;
     view->Loader = &Object("Loader", root);
     view->WindowLocker = &Object("WindowLocker", root);
     view->Loader->SetActive(false);
@@ -36,6 +41,10 @@ class OfflineIncomeViewTest : public MenuTest {
     return payload.Record<CollectOfflineIncome_Message>();
   }
 
+  engine::Color AdFace() const { return view->GetAdButton->gameObject().GetComponent<engine::Image>()->color; }
+
+  static constexpr engine::Color kReadyFace{0.6f, 0.4f, 1, 1};
+  static constexpr engine::Color kWaitingFace{0.7f, 0.7f, 0.7f, 1};
   OfflineIncomeView* view = nullptr;
   int collects = 0;
 };
@@ -67,6 +76,21 @@ TEST_F(OfflineIncomeViewTest, OpenTellsTimeAwayAndTheCrystalsWaiting) {
 
   view->Open(59, 0, true);
   EXPECT_EQ(view->AwayText->text, "You were away for ");
+}
+
+TEST_F(OfflineIncomeViewTest, TheMultipliedCollectLooksReadyOnlyWhileAVideoIs) {
+  view->Open(600, 10, true);
+  EXPECT_EQ(AdFace(), kWaitingFace) << "no video loaded";
+  ads->rewardedReady = true;
+  GEMP::Emit(EventType::AD::ADLoaded, ADLoaded_Message(ADType::Interstitial));
+  EXPECT_EQ(AdFace(), kWaitingFace) << "an interstitial plays no reward";
+  GEMP::Emit(EventType::AD::ADLoaded, ADLoaded_Message(ADType::Rewarded));
+  EXPECT_EQ(AdFace(), kReadyFace);
+  EXPECT_TRUE(Names("AD.Watch").empty()) << "nothing was asked for";
+  view->Close();
+  ads->rewardedReady = false;
+  view->Open(600, 10, true);
+  EXPECT_EQ(AdFace(), kWaitingFace) << "the video was played meanwhile";
 }
 
 TEST_F(OfflineIncomeViewTest, TheAdvertisementVariantOffersBothCollectsAndThePlainOneOnlyOne) {
