@@ -29,6 +29,7 @@ constexpr int kSparkles = 10;
 constexpr float kSparkleSeconds = 3;
 constexpr float kHintSeconds = 1.2f;
 constexpr float kPopupCardTop = 600;  // from the bottom edge
+constexpr float kSheetMargin = 20;    // of the sheet above the card
 constexpr float kSheetOverhang = 60;  // below the screen, so its lower corners never show
 
 // Each location's colours for its celebration: the first three are the sparkle tints.
@@ -137,7 +138,7 @@ void BuildNewLocationPopup(UserInterfaceManager& ui, engine::GameObject& canvasR
   ui.NewAchievementNameText = &Headline(popup, "NewAchievementNameText", "", 150, {0, 560}, {1000, 200});
   // On the bottom edge, on a sheet from edge to edge: the new location's preview dice hopping on
   // its near tables must not peep out beside the card.
-  GameObject& sheet = Node(popup, "NewLocationSheet", {0, -kSheetOverhang}, {0, kPopupCardTop + 20 + kSheetOverhang});
+  GameObject& sheet = Node(popup, "NewLocationSheet", {0, -kSheetOverhang}, {0, kPopupCardTop + kSheetMargin + kSheetOverhang});
   auto* sheetRect = sheet.GetComponent<engine::RectTransform>();
   sheetRect->anchorMin = {0, 0};
   sheetRect->anchorMax = {1, 0};

@@ -210,7 +210,7 @@ void BuildBottomPanel(engine::GameObject& root, MainMenuView& view) {
   view.BottomPanelAnimator = &animator;
 
   auto& content = Place(panel, "Content", kBottom, {0, kContentClosedY}, {1000, kContentHeight}).gameObject();
-  Paint(content, MenuSprites::kRoundedRect, Color::White(), true);  // opaque: the play button is behind it
+  Paint(content, MenuSprites::kRoundedRect, Color::White(), true);  // opaque over the field behind it
   view.CloseBottomPanel = &IconButton(content, "CloseBottomPanel", MenuSprites::kCross, Palette::kRed,
                                       {0.75f, 0.15f, 0.18f, 1}, kTopRight, {-20, -20}, 90);
 

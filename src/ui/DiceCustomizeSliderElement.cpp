@@ -32,13 +32,17 @@ void DiceCustomizeSliderElement::SetModel(engine::GameObject* model) {
 
 void DiceCustomizeSliderElement::SetRequirement(const std::string& text) {
   if (RequirementText) RequirementText->text = text;
-  Show(Requirement, _locked && !text.empty());
+  ShowRequirement();
+}
+
+void DiceCustomizeSliderElement::ShowRequirement() {
+  Show(Requirement, _locked && (!RequirementText || !RequirementText->text.empty()));
 }
 
 void DiceCustomizeSliderElement::SetLocked(bool locked) {
   _locked = locked;
   Show(Locked, locked);
-  Show(Requirement, locked && (!RequirementText || !RequirementText->text.empty()));
+  ShowRequirement();
   if (_renderer) _renderer->material().SetInt(_closedPropId, locked ? 1 : 0);
 }
 

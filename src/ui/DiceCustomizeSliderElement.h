@@ -56,6 +56,8 @@ class DiceCustomizeSliderElement : public engine::Component {
   engine::Vector4 mask() const { return _mask; }
 
  private:
+  void ShowRequirement();
+
   engine::Vector4 _mask;
   bool _locked = false;
   engine::MeshRenderer* _renderer = nullptr;
