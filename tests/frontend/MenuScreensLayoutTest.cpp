@@ -281,7 +281,8 @@ TEST_P(MenuScreensLayoutTest, NoAdsReadsWellOnItsButton) {
   ASSERT_NE(button, nullptr);
   const engine::Text* label = button->Find("DisableAdvButtonLabel")->GetComponent<engine::Text>();
   EXPECT_GE(Contrast(label->color, button->GetComponent<engine::Image>()->color), 4.5f);
-  const Drawn* drawn = Find(DrawnNow(), "DisableAdvButtonLabel");
+  const std::vector<Drawn> shown = DrawnNow();
+  const Drawn* drawn = Find(shown, "DisableAdvButtonLabel");
   ASSERT_NE(drawn, nullptr);
   EXPECT_EQ(drawn->text, "No ads");
 }
