@@ -131,7 +131,8 @@ void BuildNewLocationPopup(UserInterfaceManager& ui, engine::GameObject& canvasR
   Picture(banner, MenuSprites::kPill, kPink);
   Headline(banner, "NewLocationBannerText", "New world unlocked!", 64, {0, 0}, {740, 120});
   ui.NewAchievementNameText = &Headline(popup, "NewAchievementNameText", "", 150, {0, 560}, {1000, 200});
-  GameObject& card = Card(popup, "NewLocationCard", {0, -620}, {900, 520});
+  // High enough that its lower button stays on a 3:4 screen too.
+  GameObject& card = Card(popup, "NewLocationCard", {0, -560}, {900, 520});
   Label(card, "NewLocationQuestion", "Play there next level?", 52, kInk, {0, 170}, {820, 80}, true);
   ui.SelectNewLocationbutton = &RoundButton(card, "SelectNewLocationbutton", "Let's go!", kGreen, {0, 20}, {620, 170}, 66);
   ui.NewAchievementCloseButton = &RoundButton(card, "NewAchievementCloseButton", "Later", kBlue, {0, -160}, {420, 120}, 52);
