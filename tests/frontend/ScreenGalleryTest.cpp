@@ -143,7 +143,7 @@ const std::vector<Shot>& Shots() {
   return shots;
 }
 
-const char* const kSizes[] = {"540x960", "720x1280", "1080x1920"};
+const std::string kSizes[] = {"540x960", "720x1280", "1080x1920"};
 
 // Runs the real binary offscreen; shots stay in DICEHOP_GALLERY_DIR when it is set, to be looked at.
 class GalleryRun {
@@ -182,7 +182,7 @@ class GalleryRun {
 
 }  // namespace
 
-class ScreenGalleryTest : public ::testing::TestWithParam<std::tuple<std::size_t, const char*>> {
+class ScreenGalleryTest : public ::testing::TestWithParam<std::tuple<std::size_t, std::string>> {
  protected:
   void TearDown() override { ScriptedGame::Forget(); }
   GalleryRun gallery;
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenGalleryTest,
 
 // Each world draws its own field: the lower half of the picture, water and tables, differs from
 // world to world.
-class WorldGalleryTest : public ::testing::TestWithParam<const char*> {
+class WorldGalleryTest : public ::testing::TestWithParam<std::string> {
  protected:
   void TearDown() override { ScriptedGame::Forget(); }
   GalleryRun gallery;
@@ -243,4 +243,5 @@ TEST_P(WorldGalleryTest, EachWorldDrawsItsOwnField) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, WorldGalleryTest, ::testing::ValuesIn(kSizes));
+INSTANTIATE_TEST_SUITE_P(Sizes, WorldGalleryTest, ::testing::ValuesIn(kSizes),
+                         [](const auto& info) { return info.param; });
