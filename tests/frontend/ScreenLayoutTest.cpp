@@ -69,7 +69,6 @@ constexpr KnownFault kReportedLayoutFaults[] = {
     {"", "1080x2340", "UpgradeTabButton2Shadow", "screen"},
     {"", "1080x2340", "Notification", "screen"},
     {"", "1080x2340", "Mark", "screen"},
-    {"skins", "1080x2340", "CustomizeTitle", "CrystalCounter"},
 };
 
 constexpr const char* kConfirmCheckPoint = "press TutoralOkButton\n";
