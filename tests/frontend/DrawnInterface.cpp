@@ -63,24 +63,34 @@ bool IsButtonFace(const engine::GameObject& object) {
 std::vector<Drawn> DrawnInterface::Collect(const engine::Scene& scene) {
   list_.Build(scene);
   std::vector<Drawn> drawn;
-  for (const engine::UiDrawItem& item : list_.items()) {
-    const engine::GameObject& object = item.graphic->gameObject();
-    engine::Rect rect = item.screenRect.Normalized();
-    if (item.image) {
-      const bool button = IsButtonFace(object);
-      if (item.clipped) rect = rect.Intersect(item.clipRect.Normalized());
-      if (!rect.IsEmpty()) drawn.push_back({object.name(), rect, item.color.a, {}, &object, button});
-      continue;
-    }
-    if (item.text->text.empty()) continue;
-    const float pixels = static_cast<float>(item.text->fontSize) * item.pixelScale;
-    layout_.Lay(Atlas(item.text->bold), item.text->text, pixels, rect, item.text->alignment);
-    if (layout_.quads().empty()) continue;
-    rect = Bounds(layout_.quads());
-    if (item.clipped) rect = rect.Intersect(item.clipRect.Normalized());
-    if (!rect.IsEmpty()) drawn.push_back({object.name(), rect, item.color.a, item.text->text, &object, false});
-  }
+  for (const engine::UiDrawItem& item : list_.items()) Add(item, false, drawn);
   return drawn;
+}
+
+std::vector<Drawn> DrawnInterface::CollectWorldLabels(engine::Scene& scene, int width, int height) {
+  queue_.Collect(scene, static_cast<float>(width) / static_cast<float>(height));
+  labels_.Build(queue_, width, height);
+  std::vector<Drawn> drawn;
+  for (const engine::UiDrawItem& item : labels_.items()) Add(item, true, drawn);
+  return drawn;
+}
+
+void DrawnInterface::Add(const engine::UiDrawItem& item, bool world, std::vector<Drawn>& drawn) {
+  const engine::GameObject& object = item.graphic->gameObject();
+  engine::Rect rect = item.screenRect.Normalized();
+  if (item.image) {
+    const bool button = IsButtonFace(object);
+    if (item.clipped) rect = rect.Intersect(item.clipRect.Normalized());
+    if (!rect.IsEmpty()) drawn.push_back({object.name(), rect, item.color.a, {}, &object, button, world});
+    return;
+  }
+  if (item.text->text.empty()) return;
+  const float pixels = static_cast<float>(item.text->fontSize) * item.pixelScale;
+  layout_.Lay(Atlas(item.text->bold), item.text->text, pixels, rect, item.text->alignment);
+  if (layout_.quads().empty()) return;
+  rect = Bounds(layout_.quads());
+  if (item.clipped) rect = rect.Intersect(item.clipRect.Normalized());
+  if (!rect.IsEmpty()) drawn.push_back({object.name(), rect, item.color.a, item.text->text, &object, false, world});
 }
 
 }  // namespace drawn

@@ -7,7 +7,9 @@
 
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiDrawList.h"
+#include "frontend/RenderQueue.h"
 #include "frontend/TextLayout.h"
+#include "frontend/WorldLabels.h"
 
 namespace engine {
 class GameObject;
@@ -30,6 +32,7 @@ struct Drawn {
   std::string text;  // empty for a picture
   const engine::GameObject* object = nullptr;
   bool button = false;  // the picture that takes a button's taps
+  bool world = false;   // hung over something in the world, like a die's level badge
 };
 
 // Phone screens: 9:16, 3:4 and 9:19.5, at the canvas's reference width.
@@ -56,9 +59,15 @@ class DrawnInterface {
   // What every canvas of the scene draws this frame, back to front; a clipped graphic counts
   // only where its clip lets it show, and empty texts are left out.
   std::vector<Drawn> Collect(const engine::Scene& scene);
+  // The labels hung in the world on a screen of this size, farthest first.
+  std::vector<Drawn> CollectWorldLabels(engine::Scene& scene, int width, int height);
 
  private:
+  void Add(const engine::UiDrawItem& item, bool world, std::vector<Drawn>& drawn);
+
   engine::UiDrawList list_;
+  frontend::RenderQueue queue_;
+  frontend::WorldLabels labels_;
   frontend::TextLayout layout_;
 };
 

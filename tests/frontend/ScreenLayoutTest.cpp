@@ -35,7 +35,7 @@ constexpr IntendedPair kIntended[] = {
 constexpr std::string_view kParkedOffScreen[] = {"Content"};
 
 // A fault the walk knows of: the screen (or the start of its name), the screen size (empty for
-// every size) and the two names the check reports ("screen" for one that leaves it).
+// every size) and the two names the check reports, or their starts ("screen" for one that leaves it).
 struct KnownFault {
   std::string_view screen;
   std::string_view size;
@@ -51,6 +51,9 @@ constexpr KnownFault kMendedOnAnotherBranch[] = {
     {"upgrade tab", "", "StartGameButton", "CoinsUpdateButton"},
     {"upgrade tab", "", "StartGameButton", "CoinsUpdatePrice"},
     {"upgrade tab", "", "Label", "CoinsUpdateButton"},
+    // A die's level badge stands half cut in the bottom-left corner.
+    {"worlds", "", "world badge", "screen"},
+    {"new world", "", "world badge", "screen"},
     // The next level's circle stands on the crystal counter.
     {"in play", "", "NextLocationLevelBadge", "CrystalCounter"},
     {"tutorial", "", "NextLocationLevelBadge", "CrystalCounter"},
@@ -60,13 +63,10 @@ constexpr KnownFault kMendedOnAnotherBranch[] = {
 // width (the canvas keeps 1080 x 1920 between the two).
 constexpr KnownFault kReportedLayoutFaults[] = {
     {"worlds", "1080x1440", "OKLocationButton", "screen"},
-    {"worlds", "1080x1440", "OKLocationButtonLabel", "screen"},
     {"skins", "1080x1440", "SelectedButton", "screen"},
     {"skins", "1080x1440", "ADButton", "screen"},
     {"", "1080x2340", "UpgradeTabButton0", "screen"},
-    {"", "1080x2340", "UpgradeTabButton0Shadow", "screen"},
     {"", "1080x2340", "UpgradeTabButton2", "screen"},
-    {"", "1080x2340", "UpgradeTabButton2Shadow", "screen"},
     {"", "1080x2340", "Notification", "screen"},
     {"", "1080x2340", "Mark", "screen"},
 };
@@ -113,7 +113,9 @@ struct Fault {
 
 bool Matches(const KnownFault& known, std::string_view screen, std::string_view size, const Fault& fault) {
   if (!screen.starts_with(known.screen) || !(known.size.empty() || known.size == size)) return false;
-  return (known.one == fault.one && known.other == fault.other) || (known.one == fault.other && known.other == fault.one);
+  const auto names = [](std::string_view start, const std::string& name) { return name.starts_with(start); };
+  return (names(known.one, fault.one) && names(known.other, fault.other)) ||
+         (names(known.one, fault.other) && names(known.other, fault.one));
 }
 
 bool MendedElsewhere(std::string_view screen, std::string_view size, const Fault& fault) {
@@ -180,6 +182,19 @@ std::vector<Fault> FaultsOf(const std::vector<Drawn>& items, const drawn::Screen
   return faults;
 }
 
+// A die's level badge may leave the screen with its die, but not stand half cut at its edge.
+std::vector<Fault> CutWorldBadges(const std::vector<Drawn>& labels, const drawn::ScreenSize& size) {
+  std::vector<Fault> faults;
+  const engine::Rect screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+  for (const Drawn& d : labels) {
+    if (d.alpha <= 0.05f) continue;
+    const engine::Rect shown = d.rect.Intersect(screen);
+    const bool cut = !shown.IsEmpty() && (shown.size().x < d.rect.size().x - 1 || shown.size().y < d.rect.size().y - 1);
+    if (cut) faults.push_back({"world badge " + d.name, "screen"});
+  }
+  return faults;
+}
+
 }  // namespace
 
 // The whole game on a phone screen of each shape, walked through its screens by the taps,
@@ -224,8 +239,17 @@ class ScreenLayoutTest : public ::testing::TestWithParam<drawn::ScreenSize> {
     SCOPED_TRACE(screen);
     const std::vector<Drawn> items = Readable(canvas_.Collect(game_->scene()), GetParam());
     ASSERT_FALSE(items.empty()) << "nothing to read on " << screen;
+    std::vector<Fault> found = FaultsOf(items, GetParam());
+    // In play the dice run to the field's sides and their badges with them; around play the
+    // preview's dice stand where the menus frame them.
+    if (!Showing("InGameParentObject")) {
+      for (Fault& cut : CutWorldBadges(canvas_.CollectWorldLabels(game_->scene(), GetParam().width, GetParam().height),
+                                       GetParam())) {
+        found.push_back(std::move(cut));
+      }
+    }
     std::string faults;
-    for (const Fault& fault : FaultsOf(items, GetParam())) {
+    for (const Fault& fault : found) {
       const std::string what = fault.other == "screen" ? fault.one + " leaves the screen"
                                                        : fault.one + " overlaps " + fault.other;
       const std::string size = GetParam().Name();
