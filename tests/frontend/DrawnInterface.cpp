@@ -58,6 +58,14 @@ bool IsButtonFace(const engine::GameObject& object) {
   return object.name() == "Face" && object.parent() && object.parent()->GetComponent<engine::Button>();
 }
 
+// Half a pixel either way is the clip's rounding, not a cut.
+engine::Rect Clip(const engine::UiDrawItem& item, const engine::Rect& rect) {
+  if (!item.clipped) return rect;
+  const engine::Rect shown = rect.Intersect(item.clipRect.Normalized());
+  const bool whole = shown.size().x > rect.size().x - 0.5f && shown.size().y > rect.size().y - 0.5f;
+  return whole ? rect : shown;
+}
+
 }  // namespace
 
 std::vector<Drawn> DrawnInterface::Collect(const engine::Scene& scene) {
@@ -80,8 +88,8 @@ void DrawnInterface::Add(const engine::UiDrawItem& item, bool world, std::vector
   engine::Rect rect = item.screenRect.Normalized();
   if (item.image) {
     const bool button = IsButtonFace(object);
-    if (item.clipped) rect = rect.Intersect(item.clipRect.Normalized());
-    if (!rect.IsEmpty()) drawn.push_back({object.name(), rect, item.color.a, {}, &object, button, world});
+    const engine::Rect shown = Clip(item, rect);
+    if (!shown.IsEmpty()) drawn.push_back({object.name(), shown, item.color.a, {}, &object, button, world, shown != rect});
     return;
   }
   if (item.text->text.empty()) return;
@@ -89,8 +97,10 @@ void DrawnInterface::Add(const engine::UiDrawItem& item, bool world, std::vector
   layout_.Lay(Atlas(item.text->bold), item.text->text, pixels, rect, item.text->alignment);
   if (layout_.quads().empty()) return;
   rect = Bounds(layout_.quads());
-  if (item.clipped) rect = rect.Intersect(item.clipRect.Normalized());
-  if (!rect.IsEmpty()) drawn.push_back({object.name(), rect, item.color.a, item.text->text, &object, false, world});
+  const engine::Rect shown = Clip(item, rect);
+  if (!shown.IsEmpty()) {
+    drawn.push_back({object.name(), shown, item.color.a, item.text->text, &object, false, world, shown != rect});
+  }
 }
 
 }  // namespace drawn

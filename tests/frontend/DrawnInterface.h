@@ -33,6 +33,7 @@ struct Drawn {
   const engine::GameObject* object = nullptr;
   bool button = false;  // the picture that takes a button's taps
   bool world = false;   // hung over something in the world, like a die's level badge
+  bool cut = false;     // partly hidden by the mask it is clipped to
 };
 
 // Phone screens: 9:16, 3:4 and 9:19.5, at the canvas's reference width.

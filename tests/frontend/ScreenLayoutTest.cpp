@@ -35,7 +35,8 @@ constexpr IntendedPair kIntended[] = {
 constexpr std::string_view kParkedOffScreen[] = {"Content"};
 
 // A fault the walk knows of: the screen (or the start of its name), the screen size (empty for
-// every size) and the two names the check reports, or their starts ("screen" for one that leaves it).
+// every size) and the two names the check reports, or their starts ("screen" for one that leaves
+// it, "mask" for one cut by its scrolling area).
 struct KnownFault {
   std::string_view screen;
   std::string_view size;
@@ -54,6 +55,8 @@ constexpr KnownFault kMendedOnAnotherBranch[] = {
     // A die's level badge stands half cut in the bottom-left corner.
     {"worlds", "", "world badge", "screen"},
     {"new world", "", "world badge", "screen"},
+    // The skins pager stops between its pages, so cells stand cut at its edge.
+    {"skins after", "", "", "mask"},
     // The next level's circle stands on the crystal counter.
     {"in play", "", "NextLocationLevelBadge", "CrystalCounter"},
     {"tutorial", "", "NextLocationLevelBadge", "CrystalCounter"},
@@ -175,6 +178,7 @@ std::vector<Fault> FaultsOf(const std::vector<Drawn>& items, const drawn::Screen
     const Drawn& a = items[i];
     const bool inside = screen.Contains(a.rect.min()) && screen.Contains(a.rect.max());
     if (!inside && !(Parked(a) && !drawn::Overlap(a.rect, screen))) faults.push_back({a.name, "screen"});
+    if (a.cut) faults.push_back({a.name, "mask"});
     for (std::size_t j = i + 1; j < items.size(); ++j) {
       if (Clash(a.rect, items[j].rect) && !Intended(a, items[j])) faults.push_back({a.name, items[j].name});
     }
@@ -251,6 +255,7 @@ class ScreenLayoutTest : public ::testing::TestWithParam<drawn::ScreenSize> {
     std::string faults;
     for (const Fault& fault : found) {
       const std::string what = fault.other == "screen" ? fault.one + " leaves the screen"
+                               : fault.other == "mask" ? fault.one + " is cut by the edge of its scrolling area"
                                                        : fault.one + " overlaps " + fault.other;
       const std::string size = GetParam().Name();
       if (MendedElsewhere(screen, size, fault)) {
