@@ -111,7 +111,7 @@ bool Intended(const Drawn& a, const Drawn& b) {
 // What a check found wrong on one screen, by the names of what is involved.
 struct Fault {
   std::string one;
-  std::string other;  // "screen" when `one` leaves it
+  std::string other;  // "screen" when `one` leaves it, "mask" when its scrolling area cuts it
 };
 
 bool Matches(const KnownFault& known, std::string_view screen, std::string_view size, const Fault& fault) {
@@ -159,6 +159,11 @@ std::vector<Drawn> Readable(const std::vector<Drawn>& all, const drawn::ScreenSi
     if ((!d.text.empty() || d.button || Badge(d, all)) && d.alpha > 0.05f && !backdrop) kept.push_back(d);
   }
   return kept;
+}
+
+// Something opaque over the whole screen, like an advertisement.
+bool Curtained(const std::vector<Drawn>& all, const drawn::ScreenSize& size) {
+  return std::ranges::any_of(all, [&size](const Drawn& d) { return d.alpha >= 0.9f && CoversScreen(d, size); });
 }
 
 bool Parked(const Drawn& d) {
@@ -241,32 +246,36 @@ class ScreenLayoutTest : public ::testing::TestWithParam<drawn::ScreenSize> {
   // Checks the screen now up; `screen` names it in messages and in the list of known faults.
   void Look(const std::string& screen) {
     SCOPED_TRACE(screen);
-    const std::vector<Drawn> items = Readable(canvas_.Collect(game_->scene()), GetParam());
+    const std::vector<Drawn> all = canvas_.Collect(game_->scene());
+    const std::vector<Drawn> items = Readable(all, GetParam());
     ASSERT_FALSE(items.empty()) << "nothing to read on " << screen;
     std::vector<Fault> found = FaultsOf(items, GetParam());
     // In play the dice run to the field's sides and their badges with them; around play the
-    // preview's dice stand where the menus frame them.
-    if (!Showing("InGameParentObject")) {
+    // preview's dice stand where the menus frame them, unless a curtain hides the field.
+    if (!Showing("InGameParentObject") && !Curtained(all, GetParam())) {
       for (Fault& cut : CutWorldBadges(canvas_.CollectWorldLabels(game_->scene(), GetParam().width, GetParam().height),
                                        GetParam())) {
         found.push_back(std::move(cut));
       }
     }
     std::string faults;
-    for (const Fault& fault : found) {
-      const std::string what = fault.other == "screen" ? fault.one + " leaves the screen"
-                               : fault.other == "mask" ? fault.one + " is cut by the edge of its scrolling area"
-                                                       : fault.one + " overlaps " + fault.other;
-      const std::string size = GetParam().Name();
-      if (MendedElsewhere(screen, size, fault)) {
-        known_ += "\n  mended on another branch: " + screen + ": " + what;
-      } else if (Reported(screen, size, fault)) {
-        known_ += "\n  reported: " + screen + ": " + what;
-      } else {
-        faults += "\n  " + screen + ": " + what;
-      }
-    }
+    for (const Fault& fault : found) Sort(screen, fault, faults);
     EXPECT_TRUE(faults.empty()) << faults;
+  }
+
+  // Into the known faults when a list holds it, else into `faults`.
+  void Sort(const std::string& screen, const Fault& fault, std::string& faults) {
+    const std::string what = fault.other == "screen" ? fault.one + " leaves the screen"
+                             : fault.other == "mask" ? fault.one + " is cut by the edge of its scrolling area"
+                                                     : fault.one + " overlaps " + fault.other;
+    const std::string size = GetParam().Name();
+    if (MendedElsewhere(screen, size, fault)) {
+      known_ += "\n  mended on another branch: " + screen + ": " + what;
+    } else if (Reported(screen, size, fault)) {
+      known_ += "\n  reported: " + screen + ": " + what;
+    } else {
+      faults += "\n  " + screen + ": " + what;
+    }
   }
 
   TempFolder folder_;
