@@ -8,6 +8,8 @@
 #include "data/ResourceManager.h"
 #include "engine/scene/Scene.h"
 #include "progression/WallClock.h"
+#include "services/ADManager.h"
+#include "tutorial/TutorialManager.h"
 
 ScriptedGame::ScriptedGame(HeadlessOptions options, int width, int height)
     : ScriptRunner(std::move(options), in, out, err) {
@@ -26,6 +28,11 @@ void ScriptedGame::Run(const std::string& script) {
 void ScriptedGame::StepFrame() { scene().Step(kFixedFrameSeconds); }
 
 void ScriptedGame::Forget() {
+  // A run may end with an advertisement up or in the middle of the tutorial.
+  ADManager::ScreenBlocked = false;
+  TutorialManager::CurrentStage = 0;
+  TutorialManager::CurrentCheckPoint = 0;
+  TutorialManager::CurrentTutorialStageData.reset();
   CharacterManager::_characters.clear();
   GEMP::ClearAllEvents();
   ResourceManager::Reset();
