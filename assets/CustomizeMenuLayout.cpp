@@ -112,7 +112,9 @@ void BuildTopBar(GameObject& root, CustomizeMenuFullScreenView& view) {
   view.UndoButton = &ShadowButton(root, "UndoButton", MenuSprites::kCircle, Palette::kRed, {0.75f, 0.15f, 0.18f, 1},
                                   kTopLeft, {40, -60}, {130, 130});
   Picture(view.UndoButton->gameObject(), "Icon", MenuSprites::kCross, Color::White(), kCentre, {}, {70, 70});
-  Headline(root, "CustomizeTitle", "Skins", 90, Palette::kBlueShadow, kTop, {0, -70}, {500, 120});
+  // Beside the close button rather than centred, so a narrow screen's counter does not reach it.
+  Headline(root, "CustomizeTitle", "Skins", 90, Palette::kBlueShadow, kTopLeft, {200, -70}, {400, 120}).alignment =
+      engine::TextAnchor::MiddleLeft;
   auto& counter = Node(root, "CrystalCounter", kTopRight, {-40, -70}, {360, 110});
   Paint(counter, MenuSprites::kPill, Palette::kPanel, true).raycastTarget = false;
   Picture(counter, "CrystalIcon", MenuSprites::kCrystal, Color::White(), kLeft, {10, 0}, {100, 100});

@@ -7,51 +7,19 @@
 #include <string_view>
 #include <vector>
 
+#include "DrawnInterface.h"
 #include "assets/InterfaceLayout.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiDrawList.h"
-#include "frontend/GlyphAtlas.h"
-#include "frontend/TextLayout.h"
 #include "game/progression/ProgressionFixture.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UserInterfaceManager.h"
 
 namespace {
 
+using drawn::Drawn;
+using drawn::Overlap;
+
 constexpr float kFrame = 1.0f / 30;
-
-// Baked once: the atlases take a moment, and every case reads them only.
-const frontend::GlyphAtlas& Atlas(bool bold) {
-  static const auto regular = std::make_unique<frontend::GlyphAtlas>(frontend::GlyphAtlas::FindFontFile(false));
-  static const auto heavy = std::make_unique<frontend::GlyphAtlas>(frontend::GlyphAtlas::FindFontFile(true));
-  return bold ? *heavy : *regular;
-}
-
-// Something drawn on the screen, in screen pixels: a text's laid-out glyphs, or a picture.
-struct Drawn {
-  std::string name;
-  engine::Rect rect;
-  float alpha = 1;
-  std::string text;  // empty for a picture
-};
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) { return !a.Intersect(b).IsEmpty(); }
-
-bool HasAncestor(const engine::GameObject& object, const std::string& name) {
-  for (const engine::GameObject* at = &object; at; at = at->parent()) {
-    if (at->name() == name) return true;
-  }
-  return false;
-}
-
-// Screens as phones have them: 9:16, 3:4, 9:19.5.
-struct Screen {
-  int width;
-  int height;
-};
-constexpr Screen kScreens[] = {{1080, 1920}, {1080, 1440}, {1080, 2340}};
 
 }  // namespace
 
@@ -72,7 +40,7 @@ class FirstLaunchLayoutTest : public ProgressionTest {
   }
 
   // A fresh canvas on a screen of this size, its title just up.
-  void Launch(const Screen& screen) {
+  void Launch(const drawn::ScreenSize& screen) {
     if (ui) scene.Destroy(&ui->gameObject());
     scene.input().SetScreenSize(screen.width, screen.height);
     ui = &AddInterface(scene);
@@ -84,28 +52,9 @@ class FirstLaunchLayoutTest : public ProgressionTest {
 
   // What the canvas draws this frame, texts by their glyphs (outlines included), back to front.
   std::vector<Drawn> DrawnNow() {
-    engine::UiDrawList list;
-    list.Build(scene);
-    std::vector<Drawn> drawn;
-    for (const engine::UiDrawItem& item : list.items()) {
-      const engine::GameObject& object = item.graphic->gameObject();
-      if (item.image) {
-        drawn.push_back({object.name(), item.screenRect.Normalized(), item.color.a, {}});
-        continue;
-      }
-      if (item.text->text.empty()) continue;
-      const float pixels = static_cast<float>(item.text->fontSize) * item.pixelScale;
-      layout.Lay(Atlas(item.text->bold), item.text->text, pixels, item.screenRect.Normalized(), item.text->alignment);
-      if (layout.quads().empty()) continue;
-      engine::Rect box = layout.quads().front().position.Normalized();
-      for (const frontend::GlyphQuad& glyph : layout.quads()) {
-        box = engine::Rect::MinMax(engine::Vector2{std::min(box.xMin(), glyph.position.xMin()),
-                                                   std::min(box.yMin(), glyph.position.yMin())},
-                                   engine::Vector2{std::max(box.xMax(), glyph.position.xMax()),
-                                                   std::max(box.yMax(), glyph.position.yMax())});
-      }
-      drawn.push_back({object.name(), box, item.color.a, item.text->text});
-      if (HasAncestor(object, "Logo")) logoTexts.insert(object.name());
+    std::vector<Drawn> drawn = canvas.Collect(scene);
+    for (const Drawn& d : drawn) {
+      if (!d.text.empty() && drawn::HasAncestor(*d.object, "Logo")) logoTexts.insert(d.name);
     }
     return drawn;
   }
@@ -139,13 +88,13 @@ class FirstLaunchLayoutTest : public ProgressionTest {
   }
 
   UserInterfaceManager* ui = nullptr;
-  frontend::TextLayout layout;
+  drawn::DrawnInterface canvas;
   std::set<std::string> logoTexts;
 };
 
 TEST_F(FirstLaunchLayoutTest, TheTitleShowsOneHintClearOfTheLoadingBarAndAnOpaqueLogo) {
-  for (const Screen& screen : kScreens) {
-    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+  for (const drawn::ScreenSize& screen : drawn::kPhoneScreens) {
+    SCOPED_TRACE(screen.Name());
     Launch(screen);
     int hints = 0;
     for (const Drawn& d : DrawnNow()) hints += d.text.starts_with("Tap left or right") ? 1 : 0;
@@ -163,8 +112,8 @@ TEST_F(FirstLaunchLayoutTest, TheTitleShowsOneHintClearOfTheLoadingBarAndAnOpaqu
 }
 
 TEST_F(FirstLaunchLayoutTest, PlayShowsTheTapHintClearOfTheHeadsUpDisplay) {
-  for (const Screen& screen : kScreens) {
-    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+  for (const drawn::ScreenSize& screen : drawn::kPhoneScreens) {
+    SCOPED_TRACE(screen.Name());
     Launch(screen);
     GEMP::Emit(EventType::Game::LoadingFinish);
     ASSERT_TRUE(ui->InGameParentObject->activeInHierarchy());
