@@ -54,7 +54,7 @@ void AddOverlay(GameObject& owner, LocalAdvertisingProvider& provider) {
   GameObject& root = owner.scene().CreateObject("ADOverlayCanvas", &owner);
   auto& canvas = root.AddComponent<engine::Canvas>();
   canvas.referenceResolution = {1080, 1920};
-  canvas.matchWidthOrHeight = 0.5f;
+  canvas.screenMatchMode = engine::Canvas::ScreenMatchMode::Expand;
   canvas.sortOrder = kOverlaySortOrder;
   MenuSprites::Register(owner.scene().resources());
   auto& view = root.AddComponent<AdvertisementOverlay>();

@@ -332,7 +332,7 @@ void BuildAdBlocker(Screens& s) {
 void BuildCanvas(GameObject& root) {
   auto& canvas = root.AddComponent<engine::Canvas>();
   canvas.referenceResolution = {1080, 1920};
-  canvas.matchWidthOrHeight = 0.5f;
+  canvas.screenMatchMode = engine::Canvas::ScreenMatchMode::Expand;
   root.AddComponent<engine::UiEventSystem>();
   MenuSprites::Register(root.scene().resources());
   LocationPictures::Register(root.scene().resources(), DataManager::BaseData().Locations);

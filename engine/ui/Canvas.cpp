@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
@@ -16,12 +17,20 @@ float Canvas::ScaleFor(Vector2 screen, Vector2 reference, float match) {
   return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
+float Canvas::ExpandScaleFor(Vector2 screen, Vector2 reference) {
+  if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
+  return std::min(screen.x / reference.x, screen.y / reference.y);
+}
+
 Vector2 Canvas::screenSize() const {
   const Input& input = scene().input();
   return {static_cast<float>(input.screenWidth()), static_cast<float>(input.screenHeight())};
 }
 
-float Canvas::scaleFactor() const { return ScaleFor(screenSize(), referenceResolution, matchWidthOrHeight); }
+float Canvas::scaleFactor() const {
+  if (screenMatchMode == ScreenMatchMode::Expand) return ExpandScaleFor(screenSize(), referenceResolution);
+  return ScaleFor(screenSize(), referenceResolution, matchWidthOrHeight);
+}
 
 Vector2 Canvas::size() const { return screenSize() * (1.0f / scaleFactor()); }
 

@@ -34,46 +34,6 @@ constexpr IntendedPair kIntended[] = {
 // Kept below the screen's edge until they slide in: the closed upgrade panel.
 constexpr std::string_view kParkedOffScreen[] = {"Content"};
 
-// A fault the walk knows of: the screen (or the start of its name), the screen size (empty for
-// every size) and the two names the check reports, or their starts ("screen" for one that leaves
-// it, "mask" for one cut by its scrolling area).
-struct KnownFault {
-  std::string_view screen;
-  std::string_view size;
-  std::string_view one;
-  std::string_view other;
-};
-
-// Mended on another branch (menus); empty this once that branch is in.
-constexpr KnownFault kMendedOnAnotherBranch[] = {
-    // An open upgrade tab covers PLAY.
-    {"upgrade tab", "", "StartGameButton", "LevelBadge"},
-    {"upgrade tab", "", "StartGameButton", "CurrentUpgradeLevel"},
-    {"upgrade tab", "", "StartGameButton", "CoinsUpdateButton"},
-    {"upgrade tab", "", "StartGameButton", "CoinsUpdatePrice"},
-    {"upgrade tab", "", "Label", "CoinsUpdateButton"},
-    // A die's level badge stands half cut in the bottom-left corner.
-    {"worlds", "", "world badge", "screen"},
-    {"new world", "", "world badge", "screen"},
-    // The skins pager stops between its pages, so cells stand cut at its edge.
-    {"skins after", "", "", "mask"},
-    // The next level's circle stands on the crystal counter.
-    {"in play", "", "NextLocationLevelBadge", "CrystalCounter"},
-    {"tutorial", "", "NextLocationLevelBadge", "CrystalCounter"},
-};
-
-// Reported, not yet mended: layouts that do not fit a 3:4 screen's height or a 9:19.5 screen's
-// width (the canvas keeps 1080 x 1920 between the two).
-constexpr KnownFault kReportedLayoutFaults[] = {
-    {"worlds", "1080x1440", "OKLocationButton", "screen"},
-    {"skins", "1080x1440", "SelectedButton", "screen"},
-    {"skins", "1080x1440", "ADButton", "screen"},
-    {"", "1080x2340", "UpgradeTabButton0", "screen"},
-    {"", "1080x2340", "UpgradeTabButton2", "screen"},
-    {"", "1080x2340", "Notification", "screen"},
-    {"", "1080x2340", "Mark", "screen"},
-};
-
 constexpr const char* kConfirmCheckPoint = "press TutoralOkButton\n";
 
 std::string Taps(const std::vector<const char*>& sides) {
@@ -114,19 +74,10 @@ struct Fault {
   std::string other;  // "screen" when `one` leaves it, "mask" when its scrolling area cuts it
 };
 
-bool Matches(const KnownFault& known, std::string_view screen, std::string_view size, const Fault& fault) {
-  if (!screen.starts_with(known.screen) || !(known.size.empty() || known.size == size)) return false;
-  const auto names = [](std::string_view start, const std::string& name) { return name.starts_with(start); };
-  return (names(known.one, fault.one) && names(known.other, fault.other)) ||
-         (names(known.one, fault.other) && names(known.other, fault.one));
-}
-
-bool MendedElsewhere(std::string_view screen, std::string_view size, const Fault& fault) {
-  return std::ranges::any_of(kMendedOnAnotherBranch, [&](const KnownFault& k) { return Matches(k, screen, size, fault); });
-}
-
-bool Reported(std::string_view screen, std::string_view size, const Fault& fault) {
-  return std::ranges::any_of(kReportedLayoutFaults, [&](const KnownFault& k) { return Matches(k, screen, size, fault); });
+std::string Described(const Fault& fault) {
+  if (fault.other == "screen") return fault.one + " leaves the screen";
+  if (fault.other == "mask") return fault.one + " is cut by the edge of its scrolling area";
+  return fault.one + " overlaps " + fault.other;
 }
 
 bool CoversScreen(const Drawn& d, const drawn::ScreenSize& size) {
@@ -191,15 +142,24 @@ std::vector<Fault> FaultsOf(const std::vector<Drawn>& items, const drawn::Screen
   return faults;
 }
 
-// A die's level badge may leave the screen with its die, but not stand half cut at its edge.
-std::vector<Fault> CutWorldBadges(const std::vector<Drawn>& labels, const drawn::ScreenSize& size) {
+// Under an opaque picture of the canvas, which the world's labels are drawn beneath.
+bool HiddenUnder(const engine::Rect& shown, const std::vector<Drawn>& canvas) {
+  return std::ranges::any_of(canvas, [&shown](const Drawn& d) {
+    return d.text.empty() && d.alpha >= 0.9f && d.rect.Contains(shown.min()) && d.rect.Contains(shown.max());
+  });
+}
+
+// A die's level badge may leave the screen with its die, or stand under a sheet of the menu,
+// but not stand half cut at the screen's edge.
+std::vector<Fault> CutWorldBadges(const std::vector<Drawn>& labels, const std::vector<Drawn>& canvas,
+                                  const drawn::ScreenSize& size) {
   std::vector<Fault> faults;
   const engine::Rect screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
   for (const Drawn& d : labels) {
     if (d.alpha <= 0.05f) continue;
     const engine::Rect shown = d.rect.Intersect(screen);
     const bool cut = !shown.IsEmpty() && (shown.size().x < d.rect.size().x - 1 || shown.size().y < d.rect.size().y - 1);
-    if (cut) faults.push_back({"world badge " + d.name, "screen"});
+    if (cut && !HiddenUnder(shown, canvas)) faults.push_back({"world badge " + d.name, "screen"});
   }
   return faults;
 }
@@ -214,7 +174,6 @@ class ScreenLayoutTest : public ::testing::TestWithParam<drawn::ScreenSize> {
   void TearDown() override {
     game_.reset();
     ScriptedGame::Forget();
-    if (!known_.empty()) GTEST_SKIP() << "known faults still show (mended on another branch, or reported):" << known_;
   }
 
   std::filesystem::path DataDir() const { return folder_ / "data"; }
@@ -243,7 +202,7 @@ class ScreenLayoutTest : public ::testing::TestWithParam<drawn::ScreenSize> {
   void Run(const std::string& script) { game_->Run(script); }
   bool Showing(const std::string& name) const { return game_->scene().FindObject(name) != nullptr; }
 
-  // Checks the screen now up; `screen` names it in messages and in the list of known faults.
+  // Checks the screen now up; `screen` names it in messages.
   void Look(const std::string& screen) {
     SCOPED_TRACE(screen);
     const std::vector<Drawn> all = canvas_.Collect(game_->scene());
@@ -254,35 +213,19 @@ class ScreenLayoutTest : public ::testing::TestWithParam<drawn::ScreenSize> {
     // preview's dice stand where the menus frame them, unless a curtain hides the field.
     if (!Showing("InGameParentObject") && !Curtained(all, GetParam())) {
       for (Fault& cut : CutWorldBadges(canvas_.CollectWorldLabels(game_->scene(), GetParam().width, GetParam().height),
-                                       GetParam())) {
+                                       all, GetParam())) {
         found.push_back(std::move(cut));
       }
     }
     std::string faults;
-    for (const Fault& fault : found) Sort(screen, fault, faults);
+    for (const Fault& fault : found) faults += "\n  " + screen + ": " + Described(fault);
     EXPECT_TRUE(faults.empty()) << faults;
-  }
-
-  // Into the known faults when a list holds it, else into `faults`.
-  void Sort(const std::string& screen, const Fault& fault, std::string& faults) {
-    const std::string what = fault.other == "screen" ? fault.one + " leaves the screen"
-                             : fault.other == "mask" ? fault.one + " is cut by the edge of its scrolling area"
-                                                     : fault.one + " overlaps " + fault.other;
-    const std::string size = GetParam().Name();
-    if (MendedElsewhere(screen, size, fault)) {
-      known_ += "\n  mended on another branch: " + screen + ": " + what;
-    } else if (Reported(screen, size, fault)) {
-      known_ += "\n  reported: " + screen + ": " + what;
-    } else {
-      faults += "\n  " + screen + ": " + what;
-    }
   }
 
   TempFolder folder_;
   std::filesystem::path configPath_;
   std::unique_ptr<ScriptedGame> game_;
   drawn::DrawnInterface canvas_;
-  std::string known_;
 };
 
 TEST_P(ScreenLayoutTest, TitleMainMenuTabsWorldsSkinsSettingsAndTheAdvertisement) {

@@ -41,6 +41,28 @@ TEST(Canvas, ScalesWithTheScreenByTheLogAverageOfWidthAndHeight) {
   }
 }
 
+// Expand keeps the whole reference on screen: the canvas grows along the longer side only.
+TEST(Canvas, ExpandFitsTheReferenceInsideEveryScreenShape) {
+  struct Case {
+    Vector2 screen;
+    Vector2 canvas;
+  };
+  const Case cases[] = {
+      {{1080, 1920}, {1080, 1920}},
+      {{540, 960}, {1080, 1920}},
+      {{1080, 1440}, {1440, 1920}},  // 3:4: wider, as tall as the reference
+      {{1080, 2340}, {1080, 2340}},  // 9:19.5: as wide, taller
+      {{0, 960}, {0, 960}},          // no screen yet: scale 1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+    UiScene ui(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
+    ui.canvas->screenMatchMode = Canvas::ScreenMatchMode::Expand;
+    EXPECT_NEAR(ui.canvas->size().x, c.canvas.x, 1e-2f);
+    EXPECT_NEAR(ui.canvas->size().y, c.canvas.y, 1e-2f);
+  }
+}
+
 TEST(Canvas, ConvertsPixelsAndCanvasUnitsBothWaysAtTheScreensScale) {
   UiScene ui(1080, 2400);
   float scale = std::sqrt(1.25f);
