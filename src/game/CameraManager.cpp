@@ -32,6 +32,7 @@ constexpr float kPlayRotationSpeed = 1;
 constexpr engine::Vector3 kTitleViewDirection{-2.14f, -1.05f, 0};
 constexpr engine::Vector3 kTitleCameraOffset{5.14f, 2.05f, 0};
 constexpr int kYawSearchSteps = 24;
+constexpr int kLabelPasses = 3;
 constexpr float kSteepestPitch = 1.5f;  // radians: a view straight up or down has no heading
 
 void LogError(const std::string& text) {
@@ -170,7 +171,10 @@ void CameraManager::KeepInSafeFrame(engine::Camera& camera) const {
   engine::Transform& view = camera.transform();
   const engine::Vector3 eye = view.position();
   KeepWithinSides(view, LookAtPos - eye, side * (1 - 2 * SafeFrameSide));
-  KeepBelow(view, LookAtPos + engine::Vector3{0, LabelHeight, 0} - eye, up * (1 - 2 * SafeFrameTop));
+  // The label faces the camera, so it stands along the view's up, which the pitch turns.
+  for (int pass = 0; pass < kLabelPasses; ++pass) {
+    KeepBelow(view, LookAtPos + view.up() * LabelHeight - eye, up * (1 - 2 * SafeFrameTop));
+  }
 }
 
 void CameraManager::Follow(float dt) {

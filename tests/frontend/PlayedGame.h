@@ -20,13 +20,14 @@ class Character;
 // past its tutorial, with a configuration the test may change first. Taps go through the real
 // input; the process-wide stores are emptied before and after.
 class PlayedGame : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-
+ public:
   // The shipped configuration with every table of the checkerboard on the field and nothing
   // special on it, levels long enough not to end, and no bots unless `bots` is set.
   static nlohmann::json FullFieldConfig(bool bots);
+
+ protected:
+  void SetUp() override;
+  void TearDown() override;
 
   // Builds the main scene and plays up to the first tap: title, main menu, start button.
   void Launch(int width, int height, const nlohmann::json& config);

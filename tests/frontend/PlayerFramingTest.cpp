@@ -103,7 +103,7 @@ class PlayerFramingTest : public PlayedGame {
         for (const engine::Rect& part : display) {
           if (Overlap(item.screenRect, part)) {
             ADD_FAILURE() << item.graphic->gameObject().name() << " of the player's label under the heads-up display, frame "
-                          << frame;
+                          << frame << ", its top at " << item.screenRect.Normalized().yMax() << " px";
             return false;
           }
         }

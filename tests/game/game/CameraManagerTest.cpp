@@ -179,6 +179,7 @@ TEST_F(CameraManagerTest, TheGlideStartsAtTheTitleSpeedAndBlendsTowardThePlaySpe
 }
 
 TEST_F(CameraManagerTest, TheCameraTurnsTowardThePointAtTheRotationSpeed) {
+  manager().SafeFrameTop = 0;  // a point level with the camera would lift its label under the score
   for (bool played : {true, false}) {
     SCOPED_TRACE(played ? "played" : "title");
     StartAt(kStart, played);
