@@ -57,7 +57,7 @@ constexpr float kRingOuter = 0.76f;
 constexpr float kRingRim = 0.84f;
 constexpr float kRingHeight = 0.015f;  // over the table top, under the die
 constexpr int kRingSegments = 32;
-constexpr Vector2 kPointerSize{44, 38};
+constexpr Vector2 kPointerSize{60, 52};
 // A bot that beats the player wears spikes around its disc; the shape, not a colour, tells it.
 constexpr float kThreatSize = 156;
 constexpr int kThreatSpikes = 10;

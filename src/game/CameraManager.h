@@ -34,7 +34,7 @@ class CameraManager : public engine::Component, public IEventGame, public IEvent
   // let a die hopping sideways or fast ahead leave it.
   float SafeFrameSide = 0.12f;
   float SafeFrameTop = 0.3f;
-  float LabelHeight = 2.4f;  // how far the top of the player's label (its pointer) stands over its table
+  float LabelHeight = 2.6f;  // how far the top of the player's label (its pointer) stands over its table
 
   engine::Vector3 LookAtPos;
 
