@@ -103,7 +103,7 @@ std::shared_ptr<const engine::Sprite> MakeShapeSprite(const std::string& name, c
       const float depth = inside((static_cast<float>(x) + 0.5f - half) / half, (static_cast<float>(y) + 0.5f - half) / half) * half;
       const float cover = std::clamp(depth + 0.5f, 0.0f, 1.0f);
       const float core = std::clamp(depth - border + 0.5f, 0.0f, 1.0f);
-      Color c{dark.r + (light.r - dark.r) * core, dark.g + (light.g - dark.g) * core, dark.b + (light.b - dark.b) * core,
+      const Color c{dark.r + (light.r - dark.r) * core, dark.g + (light.g - dark.g) * core, dark.b + (light.b - dark.b) * core,
               cover};
       texture->SetPixel(x, y, c);
     }
@@ -154,7 +154,7 @@ std::shared_ptr<const engine::Sprite> ShapeOnce(engine::Resources& resources, co
   return sprite;
 }
 
-// A flat band of `segments` quads between two radii around the y axis.
+// A flat band of quads between two radii around the y axis.
 void AddBand(MeshBuilder& b, float inner, float outer, Color color) {
   constexpr float kTurn = 2 * std::numbers::pi_v<float>;
   for (int i = 0; i < kRingSegments; ++i) {
