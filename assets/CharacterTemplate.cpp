@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <memory>
+#include <numbers>
+#include <span>
 #include <string>
 
 #include "assets/BurstFlash.h"
 #include "assets/ItemMeshes.h"
 #include "assets/LocationLook.h"
+#include "assets/MeshBuilder.h"
 #include "characters/BuffAnimation.h"
 #include "characters/Character.h"
 #include "data/Location.h"
@@ -43,15 +48,29 @@ constexpr float kRing = 134;
 // A buff object bobs a hand's breadth, not the metre a table's item travels.
 constexpr float kBobSpeed = 0.004f;
 
+// The player's own mark: a ring on the table around its die, a gold outline on its disc and a
+// pointer over its label. Bright on dark and dark on bright, so it reads on every location's tables.
+constexpr Color kMarkLight{1.0f, 0.86f, 0.25f, 1};
+constexpr Color kMarkDark{0.07f, 0.08f, 0.14f, 1};
+constexpr float kRingInner = 0.6f;
+constexpr float kRingOuter = 0.76f;
+constexpr float kRingRim = 0.84f;
+constexpr float kRingHeight = 0.015f;  // over the table top, under the die
+constexpr int kRingSegments = 32;
+constexpr Vector2 kPointerSize{60, 52};
+// A bot that beats the player wears spikes around its disc; the shape, not a colour, tells it.
+constexpr float kThreatSize = 156;
+constexpr int kThreatSpikes = 10;
+
 constexpr int kPickUpParticles = 0;  // sparks
 constexpr int kLevelUpParticles = 4; // magic
 constexpr int kDeathParticles = 5;   // dust
 
 // Everything the builder draws with, looked up once at registration.
 struct CharacterParts {
-  std::shared_ptr<engine::Material> solid, glow;
-  std::shared_ptr<const engine::Sprite> disc, ring, outline;
-  std::string helmet, spring, wings, burst;
+  std::shared_ptr<engine::Material> solid, glow, mark;
+  std::shared_ptr<const engine::Sprite> disc, ring, outline, pointer, spikes;
+  std::string helmet, spring, wings, burst, playerRing;
 };
 
 // A white disc, or a band of it between inner and 1 of the radius, with a soft rim.
@@ -71,11 +90,90 @@ std::shared_ptr<const engine::Sprite> MakeRoundSprite(const std::string& name, f
   return engine::Sprite::FromTexture(name, std::move(texture));
 }
 
+// How far inside a shape a pixel is, in pixels (negative outside).
+using Inside = std::function<float(float x, float y)>;
+
+// A shape drawn `border` pixels of dark around light, with a soft edge; x and y run from -1 to 1.
+std::shared_ptr<const engine::Sprite> MakeShapeSprite(const std::string& name, const Inside& inside, float border,
+                                                      Color light, Color dark) {
+  auto texture = std::make_shared<engine::Texture2D>(kSpritePixels, kSpritePixels, engine::TextureFormat::RGBA32);
+  const float half = kSpritePixels / 2.0f;
+  for (int y = 0; y < kSpritePixels; ++y) {
+    for (int x = 0; x < kSpritePixels; ++x) {
+      const float depth = inside((static_cast<float>(x) + 0.5f - half) / half, (static_cast<float>(y) + 0.5f - half) / half) * half;
+      const float cover = std::clamp(depth + 0.5f, 0.0f, 1.0f);
+      const float core = std::clamp(depth - border + 0.5f, 0.0f, 1.0f);
+      const Color c{dark.r + (light.r - dark.r) * core, dark.g + (light.g - dark.g) * core, dark.b + (light.b - dark.b) * core,
+              cover};
+      texture->SetPixel(x, y, c);
+    }
+  }
+  texture->Apply();
+  return engine::Sprite::FromTexture(name, std::move(texture));
+}
+
+// Distance inside a convex polygon given counter-clockwise: the least over its edges.
+float InsidePolygon(std::span<const Vector2> corners, float x, float y) {
+  float least = std::numeric_limits<float>::max();
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vector2 a = corners[i];
+    const Vector2 b = corners[(i + 1) % corners.size()];
+    const Vector2 edge{b.x - a.x, b.y - a.y};
+    const float length = std::hypot(edge.x, edge.y);
+    least = std::min(least, (edge.x * (y - a.y) - edge.y * (x - a.x)) / length);
+  }
+  return least;
+}
+
+// A triangle pointing down at the die.
+float InsidePointer(float x, float y) {
+  static constexpr Vector2 kCorners[] = {{0, -0.95f}, {0.95f, 0.8f}, {-0.95f, 0.8f}};
+  return InsidePolygon(kCorners, x, y);
+}
+
+// A ring of spikes: the radius swings between the disc's edge and the tips with the angle.
+float InsideSpikes(float x, float y) {
+  const float angle = std::atan2(y, x);
+  const float wave = std::abs(std::cos(angle * kThreatSpikes / 2.0f));
+  const float reach = 0.62f + 0.36f * wave * wave * wave;
+  return (reach - std::hypot(x, y)) * 0.5f;
+}
+
 std::shared_ptr<const engine::Sprite> SpriteOnce(engine::Resources& resources, const std::string& path, float inner) {
   if (auto found = resources.FindSprite(path)) return found;
   auto sprite = MakeRoundSprite(path, inner);
   resources.AddSprite(path, sprite);
   return sprite;
+}
+
+std::shared_ptr<const engine::Sprite> ShapeOnce(engine::Resources& resources, const std::string& path, const Inside& inside,
+                                                float border, Color light, Color dark) {
+  if (auto found = resources.FindSprite(path)) return found;
+  auto sprite = MakeShapeSprite(path, inside, border, light, dark);
+  resources.AddSprite(path, sprite);
+  return sprite;
+}
+
+// A flat band of quads between two radii around the y axis.
+void AddBand(MeshBuilder& b, float inner, float outer, Color color) {
+  constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+  for (int i = 0; i < kRingSegments; ++i) {
+    const float a0 = kTurn * static_cast<float>(i) / kRingSegments;
+    const float a1 = kTurn * static_cast<float>(i + 1) / kRingSegments;
+    const Vector3 corners[] = {{inner * std::cos(a0), kRingHeight, inner * std::sin(a0)},
+                               {outer * std::cos(a0), kRingHeight, outer * std::sin(a0)},
+                               {outer * std::cos(a1), kRingHeight, outer * std::sin(a1)},
+                               {inner * std::cos(a1), kRingHeight, inner * std::sin(a1)}};
+    b.Face(corners, color, Vector3::Up());
+  }
+}
+
+std::shared_ptr<const engine::Mesh> PlayerRingMesh() {
+  MeshBuilder b;
+  AddBand(b, kRingInner - 0.06f, kRingInner, kMarkDark);
+  AddBand(b, kRingInner, kRingOuter, kMarkLight);
+  AddBand(b, kRingOuter, kRingRim, kMarkDark);
+  return b.Build("PlayerRing");
 }
 
 std::shared_ptr<engine::Material> MaterialOnce(engine::Resources& resources, const std::string& path, bool lit) {
@@ -152,6 +250,9 @@ void BuildLabel(GameObject& root, Character& character, const CharacterParts& pa
   AddRect(canvas, {}, {200, 260});
   character.Canvas = &canvas;
 
+  // Behind everything else on the label.
+  character.ThreatMark = &AddImage(canvas, "ThreatMark", kLabelCentre, kThreatSize, parts.spikes, Color::White(), false);
+
   character.BuffCircle = &AddImage(canvas, "BuffCircle", kLabelCentre, kRing, parts.ring, {0.05f, 0.06f, 0.10f, 0.55f}, false);
   character.BuffCircleBar = &AddImage(canvas, "BuffCircleBar", kLabelCentre, kRing, parts.ring, Color::White(), false);
   character.BuffCircleBar->type = engine::Image::Type::Filled;
@@ -175,6 +276,15 @@ void BuildLabel(GameObject& root, Character& character, const CharacterParts& pa
   character.LevelText->raycastTarget = false;
 
   character.ProgressSlider = &AddProgressSlider(canvas);
+
+  character.PlayerOutlineColor = kMarkLight;
+  GameObject& pointer = AddChild(canvas, "PlayerPointer");
+  AddRect(pointer, kLabelCentre + Vector2{0, kRing / 2 + kPointerSize.y / 2}, kPointerSize);
+  auto& pointerImage = pointer.AddComponent<engine::Image>();
+  pointerImage.SetSprite(parts.pointer);
+  pointerImage.raycastTarget = false;
+  pointer.SetActive(false);
+  character.PlayerPointer = &pointer;
 
   // The buff picture sits on the ring's upper right; its icons take turns showing.
   const Vector2 picture = kLabelCentre + Vector2{60, 52};
@@ -218,9 +328,20 @@ GameObject& AddEffect(GameObject& root, std::string name, Vector3 position, int 
   return effect;
 }
 
+// The ring lies on the table around the die; a buff object or an effect never covers it.
+GameObject& AddPlayerRing(GameObject& root, const CharacterParts& parts) {
+  GameObject& ring = AddChild(root, "PlayerMark");
+  auto& renderer = ring.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = parts.playerRing;
+  renderer.SetSharedMaterial(parts.mark);
+  ring.SetActive(false);
+  return ring;
+}
+
 void BuildCharacter(GameObject& root, const CharacterParts& parts) {
   auto& character = root.AddComponent<Character>();
   BuildLabel(root, character, parts);
+  character.PlayerMark = &AddPlayerRing(root, parts);
 
   // The helmet sits on the die, the wings spread behind it, the spring waits beneath.
   character.ShieldBuff = &AddBuffObject(root, "ShieldBuff", parts.helmet, parts, {0, 0.86f, 0}, 0.62f);
@@ -255,6 +376,11 @@ void AddCharacterTemplate(engine::Resources& resources) {
   parts.disc = SpriteOnce(resources, "Character/Sprites/Disc", 0);
   parts.ring = SpriteOnce(resources, "Character/Sprites/Ring", 0.74f);
   parts.outline = SpriteOnce(resources, "Character/Sprites/Outline", 0.9f);
+  parts.pointer = ShapeOnce(resources, "Character/Sprites/PlayerPointer", InsidePointer, 3.5f, kMarkLight, kMarkDark);
+  parts.spikes = ShapeOnce(resources, "Character/Sprites/ThreatSpikes", InsideSpikes, 3, {0.96f, 0.96f, 0.96f, 1},
+                           kMarkDark);
+  parts.mark = MaterialOnce(resources, "Character/Materials/Mark", false);
+  parts.playerRing = MeshOnce(resources, PlayerRingMesh());
   parts.helmet = MeshOnce(resources, items.Helmet());
   parts.spring = MeshOnce(resources, items.Spring());
   parts.wings = MeshOnce(resources, items.Wings());

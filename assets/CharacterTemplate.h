@@ -12,10 +12,13 @@ class Resources;
 //
 //   Character (Character, BoxCollider, Rigidbody)
 //     Canvas            the label, 100 units a metre, placed per tier by the Character
+//       ThreatMark                                                    spikes, hidden unless a bot beats the player
 //       BuffCircle, BuffCircleBar (radial fill), BuffCircleOutline   hidden until a buff
 //       MainCircle, MainCircleOutline, LevelText, ProgressSlider
+//       PlayerPointer                                                 hidden unless the player's
 //       BuffImage > HelmetIcon, SpringIcon, WingsIcon                 icons hidden until a buff
 //       Icon                                                          hidden, unused
+//     PlayerMark        ring on the table, hidden unless the player's
 //     ShieldBuff, SpringBuff, WingsBuff    bobbing, hidden
 //     PickUpEffect, DeathEffect, LevelUpEffect    particles, hidden
 void AddCharacterTemplate(engine::Resources& resources);

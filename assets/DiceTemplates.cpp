@@ -14,13 +14,15 @@
 
 namespace {
 
-// Bots a level below read calm, the player's own die cream, stronger bots warm.
+// Bots a level below read calm, the player's own die cream, stronger bots warm. Blues against
+// yellow and a dark red: apart in lightness as well as hue, so the classes stay apart for eyes
+// that cannot tell red from green.
 constexpr engine::Color kDiceColors[] = {
-    {0.56f, 0.66f, 0.82f, 1},  // VeryLow: blue-grey
-    {0.46f, 0.86f, 0.46f, 1},  // Low: green
+    {0.12f, 0.38f, 0.86f, 1},  // VeryLow: deep blue
+    {0.47f, 0.80f, 1.0f, 1},   // Low: sky blue
     {1.0f, 0.97f, 0.90f, 1},   // Player: cream
-    {1.0f, 0.62f, 0.20f, 1},   // Warning: orange
-    {0.95f, 0.24f, 0.22f, 1},  // Danger: red
+    {1.0f, 0.84f, 0.12f, 1},   // Warning: yellow
+    {0.78f, 0.14f, 0.08f, 1},  // Danger: dark red
 };
 
 std::shared_ptr<engine::Material> AddMaterialOnce(engine::Resources& resources, const std::string& path,

@@ -67,6 +67,7 @@ void Character::Awake() {
   AnimationStateLenght = kJumpSeconds;
   if (BuffImage) BuffImageStartPosition = BuffImage->transform().localPosition;
   for (const BuffColors& row : BuffColorsList) _buffDic[row.Buff] = row;
+  if (MainCircleOutline) _botOutlineColor = MainCircleOutline->color;
   _asMade.Capture(gameObject());
 }
 
@@ -116,7 +117,20 @@ void Character::SetCharacterId(int newId) {
   } else if (!skins.empty()) {
     _customize = skins.front();
   }
+  ShowPlayerMark();
 }
+
+void Character::ShowPlayerMark() {
+  const bool player = !IsBot();
+  SetShown(PlayerMark, player && (!DiceObject || DiceObject->activeSelf()));
+  SetShown(PlayerPointer, player);
+  if (MainCircleOutline) MainCircleOutline->color = player ? PlayerOutlineColor : _botOutlineColor;
+  if (player) SetShown(ThreatMark, false);
+}
+
+void Character::SetThreat(bool threat) { SetShown(ThreatMark, threat && IsBot()); }
+
+bool Character::IsThreat() const { return ThreatMark && ThreatMark->gameObject().activeSelf(); }
 
 void Character::SetLevel(int level) {
   FragPointsCount = static_cast<float>(level);
@@ -321,6 +335,7 @@ void Character::RandomDie() {
 engine::Routine Character::HideModelLater() {
   co_await engine::WaitForSeconds{kEffectSeconds};
   SetShown(DiceObject, false);
+  SetShown(PlayerMark, false);
 }
 
 void Character::RevivePlayer() {
@@ -328,12 +343,14 @@ void Character::RevivePlayer() {
   SetShown(DiceObject, true);
   SetShown(DeathEffect, false);
   SetShown(Canvas, true);
+  ShowPlayerMark();
 }
 
 void Character::Remove() {
   TurnOffAllEffects();
   SetShown(DeathEffect, true);
   SetShown(DiceObject, false);
+  SetShown(PlayerMark, false);
   SetShown(Canvas, false);
   StartRoutine(DestroyLater());
 }

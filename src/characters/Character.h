@@ -70,6 +70,13 @@ class Character : public engine::Component, public PayloadObject {
   engine::Slider* ProgressSlider = nullptr;
   engine::Image* Icon = nullptr;
   std::vector<BuffColors> BuffColorsList;  // rows Empty, Buf1, Buf2, Buf3
+  // Only the player's die shows these: a ring on its table, a pointer over its label and its
+  // disc's outline in this colour, so it is told from the bots at a glance.
+  engine::GameObject* PlayerMark = nullptr;
+  engine::GameObject* PlayerPointer = nullptr;
+  engine::Color PlayerOutlineColor = engine::Color::White();
+  // Shown on a bot that beats the player in a fight, whoever jumps: a shape, not a colour.
+  engine::Image* ThreatMark = nullptr;
 
   float FragPointsCount = 0;
   int CharacterId = -1;
@@ -120,6 +127,8 @@ class Character : public engine::Component, public PayloadObject {
   bool IsDead() const { return _dead; }
   void EnableLevelText(bool state);
   void SetMeshMaterial(std::shared_ptr<engine::Material> material);
+  void SetThreat(bool threat);
+  bool IsThreat() const;
 
   // {"CharacterId", "cell": [x, y], "points", "tier", "buff", "moving"}
   nlohmann::json ToJson() const override;
@@ -152,6 +161,7 @@ class Character : public engine::Component, public PayloadObject {
   void PaintLabel();
   void SetProgress();
   void PlaceBuffImage();
+  void ShowPlayerMark();
   const BuffColors* Row() const;
   engine::Color _outlineColor() const;
   engine::Color _buffBarColor() const;
@@ -163,6 +173,7 @@ class Character : public engine::Component, public PayloadObject {
   CharacterSnapshot _asMade;
   IdleObjects* _idle = nullptr;
   bool _dead = false;
+  engine::Color _botOutlineColor = engine::Color::White();
   std::map<::TableType, BuffColors> _buffDic;
   std::optional<engine::RoutineHandle> _buffCoroutine;
   std::optional<engine::RoutineHandle> _blinkCoroutine;

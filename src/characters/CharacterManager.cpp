@@ -501,6 +501,8 @@ void CharacterManager::ColorizeBot(Character& bot) {
     color = d >= -limit ? DiceColor::Low : DiceColor::VeryLow;
   }
   bot.SetMaterial(DiceColors[static_cast<std::size_t>(color)]);
+  // The colour says who has more points; fights go by tier, and a higher one wins whoever jumps.
+  bot.SetThreat(bot.CurrentDice.Type > player->CurrentDice.Type);
 }
 
 void CharacterManager::ColorizeAllBots() {

@@ -1,6 +1,8 @@
 #include "game/CameraManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -9,8 +11,10 @@
 #include "core/messages/MoveCameraParams.h"
 #include "data/DataManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "level/LevelGenerator.h"
 
@@ -27,6 +31,9 @@ constexpr float kPlayMoveSpeed = 1;
 constexpr float kPlayRotationSpeed = 1;
 constexpr engine::Vector3 kTitleViewDirection{-2.14f, -1.05f, 0};
 constexpr engine::Vector3 kTitleCameraOffset{5.14f, 2.05f, 0};
+constexpr int kYawSearchSteps = 24;
+constexpr int kLabelPasses = 3;
+constexpr float kSteepestPitch = 1.5f;  // radians: a view straight up or down has no heading
 
 void LogError(const std::string& text) {
   LogSystem::Log("CameraManager: " + text, LogSystem::LogImportance::important, LogSystem::NotificationType::Error);
@@ -41,6 +48,56 @@ engine::Vector3 ClampLength(engine::Vector3 v, float maxLength) {
 void Face(engine::Transform& transform, engine::Vector3 forward) {
   if (forward.Normalized() == engine::Vector3::Zero()) return;
   transform.SetRotation(engine::Quaternion::LookRotation(forward));
+}
+
+// A point seen along `forward` (no roll), in the view's own axes: x right, y up, z ahead.
+engine::Vector3 SeenFrom(engine::Vector3 forward, engine::Vector3 point) {
+  return engine::Quaternion::LookRotation(forward).Inverse() * point;
+}
+
+float WrapAngle(float radians) {
+  return std::remainder(radians, 2 * std::numbers::pi_v<float>);
+}
+
+// Turned about the world's up axis, +z toward +x.
+engine::Vector3 Yawed(engine::Vector3 v, float radians) {
+  const float c = std::cos(radians);
+  const float s = std::sin(radians);
+  return {v.x * c + v.z * s, v.y, v.z * c - v.x * s};
+}
+
+bool WithinSides(engine::Vector3 forward, engine::Vector3 point, float tangent) {
+  const engine::Vector3 seen = SeenFrom(forward, point);
+  return seen.z > 0 && std::abs(seen.x) <= tangent * seen.z;
+}
+
+// The least turn about the up axis that brings the point within the sides: between none and
+// the turn that centres it, found by halving.
+void KeepWithinSides(engine::Transform& view, engine::Vector3 point, float tangent) {
+  const engine::Vector3 forward = view.forward();
+  const engine::Vector3 seen = SeenFrom(forward, point);
+  if (seen.z <= 0 || WithinSides(forward, point, tangent)) return;
+  float inside = WrapAngle(std::atan2(point.x, point.z) - std::atan2(forward.x, forward.z));
+  float outside = 0;
+  for (int step = 0; step < kYawSearchSteps; ++step) {
+    const float middle = (inside + outside) / 2;
+    (WithinSides(Yawed(forward, middle), point, tangent) ? inside : outside) = middle;
+  }
+  Face(view, Yawed(forward, inside));
+}
+
+// Seen from a view of no roll at pitch p, a point's height over its depth is tan(a - p), where
+// a is its own pitch measured along the view's heading: so the pitch that puts it on the line
+// is a - atan(tangent).
+void KeepBelow(engine::Transform& view, engine::Vector3 point, float tangent) {
+  const engine::Vector3 forward = view.forward();
+  const engine::Vector3 seen = SeenFrom(forward, point);
+  if (seen.z <= 0 || seen.y <= tangent * seen.z) return;
+  const engine::Vector3 heading = engine::Vector3{forward.x, 0, forward.z}.Normalized();
+  if (heading == engine::Vector3::Zero()) return;
+  const float along = engine::Vector3::Dot(point, heading);
+  const float pitch = std::clamp(std::atan2(point.y, along) - std::atan(tangent), -kSteepestPitch, kSteepestPitch);
+  Face(view, heading * std::cos(pitch) + engine::Vector3::Up() * std::sin(pitch));
 }
 
 }  // namespace
@@ -99,7 +156,25 @@ void CameraManager::Update() {
   Turn(camera->transform(), dir, dt);
   const engine::Vector3 offset = CameraOffset(dir, dt);
   Glide(camera->transform(), offset, dt * GlideSpeed(dt));
+  KeepInSafeFrame(*camera);
   _oldPosition = transform().position();
+}
+
+// Only where the following would let the point out: inside the frame the turn is left to the
+// camera rules.
+void CameraManager::KeepInSafeFrame(engine::Camera& camera) const {
+  const engine::Input& screen = scene().input();
+  if (screen.screenWidth() <= 0 || screen.screenHeight() <= 0) return;
+  const float fieldOfView = camera.HasUsableProjection() ? camera.fieldOfView : engine::Camera::kDefaultFieldOfView;
+  const float up = std::tan(fieldOfView * std::numbers::pi_v<float> / 360);
+  const float side = up * static_cast<float>(screen.screenWidth()) / static_cast<float>(screen.screenHeight());
+  engine::Transform& view = camera.transform();
+  const engine::Vector3 eye = view.position();
+  KeepWithinSides(view, LookAtPos - eye, side * (1 - 2 * SafeFrameSide));
+  // The label faces the camera, so it stands along the view's up, which the pitch turns.
+  for (int pass = 0; pass < kLabelPasses; ++pass) {
+    KeepBelow(view, LookAtPos + view.up() * LabelHeight - eye, up * (1 - 2 * SafeFrameTop));
+  }
 }
 
 void CameraManager::Follow(float dt) {

@@ -29,6 +29,12 @@ class CameraManager : public engine::Component, public IEventGame, public IEvent
   float TitleZoomSpeed = 0.5f;
   engine::Vector3 LevelPreviewPosition{310, 10, 30};
   engine::Vector3 LevelPreviewRotation{15, -11, 0};
+  // The frame the player's table and label are kept in while following, as shares of the
+  // screen: clear of each side, and under the heads-up display at the top. The turn's lag would
+  // let a die hopping sideways or fast ahead leave it.
+  float SafeFrameSide = 0.12f;
+  float SafeFrameTop = 0.3f;
+  float LabelHeight = 2.6f;  // how far the top of the player's label (its pointer) stands over its table
 
   engine::Vector3 LookAtPos;
 
@@ -69,6 +75,7 @@ class CameraManager : public engine::Component, public IEventGame, public IEvent
   engine::Vector3 CameraOffset(engine::Vector3 dir, float dt) const;
   float GlideSpeed(float dt);
   static void Glide(engine::Transform& camera, engine::Vector3 offset, float step);
+  void KeepInSafeFrame(engine::Camera& camera) const;
   bool TitleLookPoint(engine::Vector3& point) const;
   void SaveGameFraming(engine::Transform& camera);
   void RestoreGameFraming(engine::Transform& camera);

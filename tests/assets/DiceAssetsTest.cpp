@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "LocationFixture.h"
@@ -163,6 +166,56 @@ TEST(DiceTemplates, FiveBotColoursAndTheFirstSkinWearsThePlayersSoBotsCanReplace
     auto* renderer = model->GetComponent<engine::MeshRenderer>();
     ASSERT_NE(renderer->sharedMaterial, nullptr) << skin.Name;
     EXPECT_EQ(renderer->sharedMaterial == player, skin.Id == 0) << skin.Name;
+  }
+}
+
+// The five colours seen as by a viewer without red or green cones (Machado, Oliveira and
+// Fernandes 2009, full severity, on linear sRGB), compared by CIE 1976 Lab distance under D65:
+// every pair stays at least kFloor apart, as they do for full colour vision.
+namespace colour_vision {
+
+using Matrix = std::array<std::array<double, 3>, 3>;
+constexpr Matrix kNormal{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+constexpr Matrix kDeuteranopia{{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+constexpr Matrix kProtanopia{{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+constexpr double kFloor = 40;
+
+double Linear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+
+std::array<double, 3> Lab(const engine::Color& colour, const Matrix& vision) {
+  const double rgb[] = {Linear(colour.r), Linear(colour.g), Linear(colour.b)};
+  double seen[3];
+  for (int i = 0; i < 3; ++i) {
+    seen[i] = std::clamp(vision[i][0] * rgb[0] + vision[i][1] * rgb[1] + vision[i][2] * rgb[2], 0.0, 1.0);
+  }
+  const double x = (0.4124564 * seen[0] + 0.3575761 * seen[1] + 0.1804375 * seen[2]) / 0.95047;
+  const double y = 0.2126729 * seen[0] + 0.7151522 * seen[1] + 0.0721750 * seen[2];
+  const double z = (0.0193339 * seen[0] + 0.1191920 * seen[1] + 0.9503041 * seen[2]) / 1.08883;
+  auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : t * 24389 / 27 / 116 + 16.0 / 116; };
+  return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+double DeltaE(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+  return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+}
+
+}  // namespace colour_vision
+
+TEST(DiceTemplates, TheFiveColoursStayApartWithoutRedOrGreenVision) {
+  using namespace colour_vision;
+  // The shipped colours went from 120 apart (Low, Danger) to 23 for a deuteranope.
+  EXPECT_LT(DeltaE(Lab({0.46f, 0.86f, 0.46f, 1}, kDeuteranopia), Lab({0.95f, 0.24f, 0.22f, 1}, kDeuteranopia)), 25);
+  DiceScene dice;
+  for (const auto& [name, vision] : {std::pair{"normal", kNormal}, {"deuteranopia", kDeuteranopia}, {"protanopia", kProtanopia}}) {
+    for (std::size_t i = 0; i < kDiceMaterialNames.size(); ++i) {
+      for (std::size_t j = i + 1; j < kDiceMaterialNames.size(); ++j) {
+        const auto a = dice.Material(std::string(kDiceMaterialNames[i]));
+        const auto b = dice.Material(std::string(kDiceMaterialNames[j]));
+        ASSERT_TRUE(a && b);
+        EXPECT_GE(DeltaE(Lab(a->color, vision), Lab(b->color, vision)), kFloor)
+            << kDiceMaterialNames[i] << " and " << kDiceMaterialNames[j] << ", " << name;
+      }
+    }
   }
 }
 

@@ -237,22 +237,27 @@ TEST_F(CharacterManagerTest, MovesAreDroppedInTheAirWhilePausedAndPastTheSideLim
   EXPECT_EQ(other.CurrentCellId, (engine::Vector2Int{1, 1}));
 }
 
-TEST_F(CharacterManagerTest, BotsAreColouredByTheirLeadOverThePlayer) {
-  Field({"o.o.o.o.o"});
-  Place(PlayerId(), {0, 0}, 5);
+// The colour follows points; the threat mark follows the tier that decides a fight.
+TEST_F(CharacterManagerTest, BotsAreColouredByTheirLeadOverThePlayerAndMarkedWhenTheirTierBeatsIt) {
+  Field({"o.o.o.o.o.o.o.o"});
+  Character& player = Place(PlayerId(), {0, 0}, 5);  // d6
   struct Case {
     int level;
     CharacterManager::DiceColor color;
+    bool threat;
   };
   int id = 1;
-  for (const Case c : {Case{8, CharacterManager::DiceColor::Danger}, Case{7, CharacterManager::DiceColor::Warning},
-                       Case{5, CharacterManager::DiceColor::Low}, Case{3, CharacterManager::DiceColor::Low},
-                       Case{2, CharacterManager::DiceColor::VeryLow}}) {
+  for (const Case c : {Case{26, CharacterManager::DiceColor::Danger, true}, Case{9, CharacterManager::DiceColor::Danger, true},
+                       Case{8, CharacterManager::DiceColor::Danger, false}, Case{7, CharacterManager::DiceColor::Warning, false},
+                       Case{5, CharacterManager::DiceColor::Low, false}, Case{3, CharacterManager::DiceColor::Low, false},
+                       Case{2, CharacterManager::DiceColor::VeryLow, false}}) {
     Character& bot = Place(id, {0, 2 * id}, c.level);
     ++id;
     manager->ColorizeBot(bot);
     EXPECT_EQ(bot.material(), manager->DiceColors[static_cast<std::size_t>(c.color)]) << c.level;
+    EXPECT_EQ(bot.IsThreat(), c.threat) << c.level;
   }
+  EXPECT_FALSE(player.IsThreat());
 }
 
 TEST_F(CharacterManagerTest, AContinuePutsThePlayerOnTheCoinAndPaysItAtTheNextPlay) {

@@ -86,6 +86,8 @@ class CharacterSceneTest : public LevelSceneTest {
                                     character.MainCircle = &s.CreateObject("MainCircle", character.Canvas).AddComponent<engine::Image>();
                                     character.BuffImage = &s.CreateObject("BuffImage", character.Canvas).AddComponent<engine::Image>();
                                     character.BuffImage->transform().localPosition = {1, 0, 0};
+                                    character.ThreatMark = &s.CreateObject("Threat", character.Canvas).AddComponent<engine::Image>();
+                                    character.ThreatMark->gameObject().SetActive(false);
                                     character.ShieldBuff = &s.CreateObject("Shield", &root);
                                     character.WingsBuff = &s.CreateObject("Wings", &root);
                                     character.DeathEffect = &s.CreateObject("Death", &root);

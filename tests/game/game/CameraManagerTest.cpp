@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <optional>
 
 #include "core/GEMP.h"
@@ -179,6 +181,7 @@ TEST_F(CameraManagerTest, TheGlideStartsAtTheTitleSpeedAndBlendsTowardThePlaySpe
 }
 
 TEST_F(CameraManagerTest, TheCameraTurnsTowardThePointAtTheRotationSpeed) {
+  manager().SafeFrameTop = 0;  // a point level with the camera would lift its label under the score
   for (bool played : {true, false}) {
     SCOPED_TRACE(played ? "played" : "title");
     StartAt(kStart, played);
@@ -192,6 +195,35 @@ TEST_F(CameraManagerTest, TheCameraTurnsTowardThePointAtTheRotationSpeed) {
   }
   Frames(300);
   EXPECT_LT(Vector3::Distance(cameraTransform().forward(), Vector3{0, 0, 1}), 0.02f);
+}
+
+// Where the rules' turn would leave the look-at point beside the safe frame, the camera turns
+// just far enough to put it on the frame's edge; inside the frame it turns by the rules alone.
+TEST_F(CameraManagerTest, TheCameraTurnsOnlyAsFarAsTheSafeFrameAsks) {
+  const float side = std::tan(engine::Camera::kDefaultFieldOfView * std::numbers::pi_v<float> / 360) * 1080 / 1920;
+  // The point's place across the screen: 0 in the middle, 1 on its edge.
+  const auto across = [&](Vector3 point) {
+    const Vector3 seen = cameraTransform().rotation().Inverse() * (point - cameraTransform().position());
+    return seen.x / (seen.z * side);
+  };
+  for (const float ahead : {0.0f, 1.0f, 8.0f, -8.0f}) {
+    SCOPED_TRACE(ahead);
+    StartAt(kStart);
+    manager().RotationSpeed = 0;  // the rules neither turn nor move the camera
+    manager().ZoomSpeed = manager().TitleZoomSpeed = 0;
+    manager().SafeFrameTop = 0;
+    const Vector3 point = kStart + Vector3{0, 0, ahead};
+    const float before = across(point);
+    const Vector3 forward = cameraTransform().forward();
+    MoveTo(point, false);
+    Frames(1);
+    const float limit = 1 - 2 * manager().SafeFrameSide;
+    if (std::abs(before) <= limit) {
+      ExpectNear(cameraTransform().forward(), forward);
+    } else {
+      EXPECT_NEAR(std::abs(across(point)), limit, 1e-3f) << "on the edge, not further in";
+    }
+  }
 }
 
 TEST_F(CameraManagerTest, AFrameWithoutTimeMovesNothing) {
