@@ -14,6 +14,7 @@
 #include "core/LogSystem.h"
 #include "core/Payload.h"
 #include "core/SpareNodes.h"
+#include "core/VibrationUtils.h"
 #include "core/messages/BotJumpInfo.h"
 #include "core/messages/DeOccupyCell_Message.h"
 #include "core/messages/MoveCameraParams.h"
@@ -29,7 +30,6 @@
 #include "level/LevelGenerator.h"
 #include "level/LevelManager.h"
 #include "progression/UpgradeManager.h"
-#include "services/VibrationUtils.h"
 
 namespace {
 

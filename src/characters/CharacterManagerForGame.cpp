@@ -7,6 +7,7 @@
 #include "characters/BotController.h"
 #include "characters/Character.h"
 #include "core/GEMP.h"
+#include "core/GameFlags.h"
 #include "core/LogSystem.h"
 #include "core/Payload.h"
 #include "core/messages/OccupyCell_Message.h"
@@ -15,7 +16,6 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/GameManager.h"
 #include "level/LevelManager.h"
 
 namespace {
@@ -181,7 +181,7 @@ std::shared_ptr<LevelCell> CharacterManagerForGame::GetLevelCellForBot() const {
 }
 
 bool CharacterManagerForGame::LandingEndsRun(const Character& character) const {
-  return character.CurrentCellId.x >= LevelManager::FinishLine && !GameManager::GamePaused();
+  return character.CurrentCellId.x >= LevelManager::FinishLine && !GameFlags::GamePaused();
 }
 
 void CharacterManagerForGame::ComplitingMove(int characterId, engine::Vector2Int newCellId) {
