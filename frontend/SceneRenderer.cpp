@@ -49,6 +49,8 @@ SceneRenderer::SceneRenderer() : shadowBoxMesh_(UnitBox()), quadMesh_(ParticleBi
   glGenBuffers(1, &instanceBuffer_);
 }
 
+SceneRenderer::~SceneRenderer() { glDeleteBuffers(1, &instanceBuffer_); }
+
 SceneRenderer::Variant SceneRenderer::MakeVariant(int bits) {
   const SceneShaders::Options options =
       bits == kFlattened ? SceneShaders::Options{.flattened = true}
