@@ -157,9 +157,7 @@ std::shared_ptr<LevelCell> CharacterManagerForGame::GetLevelCellForBot() const {
   const BaseDataObject& config = DataManager::BaseData();
   const int playerLine = PlayerPosition().x;
   const std::size_t width = static_cast<std::size_t>(std::max(DataManager::CurrentLevelData().ElementsInLine, 0));
-  // Bots come and go all through a level; the list keeps its room between spawns.
-  static auto* kept = new std::vector<std::shared_ptr<LevelCell>>();  // never freed: bots may come at exit
-  std::vector<std::shared_ptr<LevelCell>>& candidates = *kept;
+  std::vector<std::shared_ptr<LevelCell>>& candidates = botSpawnCandidates_;
   candidates.clear();
   for (int x = playerLine + config.MinimumFrontSpawnDistanceBetweenPlayerAndBot;
        x <= playerLine + config.MaximumFrontSpawnDistanceBetweenPlayerAndBot; ++x) {
