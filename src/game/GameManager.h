@@ -41,7 +41,7 @@ class GameManager : public engine::Component,
   // True while configured tutorial stages remain to be played.
   static bool IsTutorial();
 
-  // The renderer reads it; no renderer stands in the engine yet.
+  // The setter also sets the scene's render settings, which the front end's renderer reads.
   float shadowDistance() const { return shadowDistance_; }
   void SetShadowDistance(float distance);
   engine::GameObject* loaderObject() const { return loaderObject_; }
