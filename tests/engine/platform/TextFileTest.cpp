@@ -91,6 +91,46 @@ class RefusedLinks {
   TextFile::LinkCall previous_;
 };
 
+// Notes what each flush is given (a folder or a file, and which), then flushes it or fails.
+class RecordedFlushes {
+ public:
+  struct Flush {
+    bool folder;
+    ino_t inode;
+    friend bool operator==(const Flush&, const Flush&) = default;
+  };
+
+  explicit RecordedFlushes(int failWith = 0) : previous_(TextFile::ReplaceSyncForTests(&Record)) {
+    flushes_.clear();
+    failWith_ = failWith;
+  }
+  RecordedFlushes(const RecordedFlushes&) = delete;
+  RecordedFlushes& operator=(const RecordedFlushes&) = delete;
+  ~RecordedFlushes() { TextFile::ReplaceSyncForTests(previous_); }
+
+  const std::vector<Flush>& flushes() const { return flushes_; }
+
+ private:
+  static int Record(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return -1;
+    flushes_.push_back({S_ISDIR(info.st_mode), info.st_ino});
+    if (failWith_ == 0) return ::fsync(fd);
+    errno = failWith_;
+    return -1;
+  }
+
+  static inline std::vector<Flush> flushes_;
+  static inline int failWith_ = 0;
+  TextFile::SyncCall previous_;
+};
+
+RecordedFlushes::Flush FlushOf(const fs::path& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+  return {S_ISDIR(info.st_mode), info.st_ino};
+}
+
 }  // namespace
 
 TEST(TextFile, ReadsOnlyRegularFilesWithinTheLimit) {
@@ -192,4 +232,46 @@ TEST(TextFile, SettingAsideNeverOverwritesAnEarlierCopy) {
   }
   EXPECT_FALSE(fs::exists(file));
   for (const Copy& copy : copies) EXPECT_EQ(ReadText(folder / copy.keptAs), copy.contents);
+}
+
+// Without the file's flush a crash soon after the rename can leave an empty file in place;
+// without the folder's, the rename itself may be lost.
+TEST(TextFile, AWriteFlushesTheNewFileAndThenTheFolderThatNamesIt) {
+  for (const bool keepPrevious : {false, true}) {
+    SCOPED_TRACE(keepPrevious ? "keeping the previous" : "atomically");
+    TempFolder folder;
+    const fs::path file = folder / "prefs.json";
+    TextFile::WriteAtomically(file, "one");
+    const RecordedFlushes recorded;
+
+    if (keepPrevious) {
+      TextFile::WriteKeepingPrevious(file, "two", ".old");
+    } else {
+      TextFile::WriteAtomically(file, "two");
+    }
+
+    EXPECT_THAT(recorded.flushes(), testing::ElementsAre(FlushOf(file), FlushOf(folder.path())));
+  }
+  TempFolder folder;
+  WriteText(folder / "gs.dat", "unreadable");
+  const RecordedFlushes recorded;
+  TextFile::SetAside(folder / "gs.dat");
+  EXPECT_THAT(recorded.flushes(), testing::ElementsAre(FlushOf(folder.path())));
+}
+
+TEST(TextFile, AFailedFlushFailsTheWriteAndLeavesTheFileAsItWas) {
+  TempFolder folder;
+  const fs::path file = folder / "prefs.json";
+  TextFile::WriteAtomically(file, "one");
+  const RecordedFlushes failing(EIO);
+  try {
+    TextFile::WriteAtomically(file, "two");
+    ADD_FAILURE() << "no error";
+  } catch (const engine::FileError& error) {
+    EXPECT_EQ(error.action(), "cannot flush to disk");
+    EXPECT_EQ(error.path1(), folder / "prefs.json.tmp");
+    EXPECT_EQ(error.code(), std::errc::io_error);
+  }
+  EXPECT_EQ(ReadText(file), "one");
+  EXPECT_THAT(Names(folder.path()), testing::ElementsAre("prefs.json"));
 }
