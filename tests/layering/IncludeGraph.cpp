@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <string_view>
 
@@ -49,6 +48,60 @@ bool IsSdlOrGl(std::string_view target) {
 bool IsGameFolder(std::string_view layer) { return layer.starts_with("src/"); }
 
 std::string Folder(std::string_view layer) { return std::string(layer.substr(std::string_view("src/").size())); }
+
+using Arrows = std::map<std::string, std::map<std::string, std::vector<const IncludeGraph::Include*>>>;
+
+// Tarjan's strongly connected components: the folders of one component all reach each other.
+class LoopFinder {
+ public:
+  explicit LoopFinder(const Arrows& arrows) : arrows_(arrows) {}
+
+  // Every set of two or more folders that include each other round a loop.
+  std::vector<std::vector<std::string>> Find(const std::set<std::string>& folders) {
+    for (const std::string& folder : folders) {
+      if (!index_.contains(folder)) Visit(folder);
+    }
+    return std::move(loops_);
+  }
+
+ private:
+  void Visit(const std::string& folder) {
+    const int own = static_cast<int>(index_.size());
+    index_[folder] = lowest_[folder] = own;
+    stack_.push_back(folder);
+    onStack_.insert(folder);
+    if (const auto out = arrows_.find(folder); out != arrows_.end()) {
+      for (const auto& [next, lines] : out->second) {
+        if (!index_.contains(next)) {
+          Visit(next);
+          lowest_[folder] = std::min(lowest_[folder], lowest_[next]);
+        } else if (onStack_.contains(next)) {
+          lowest_[folder] = std::min(lowest_[folder], index_[next]);
+        }
+      }
+    }
+    if (lowest_[folder] == own) TakeComponent(folder);
+  }
+
+  void TakeComponent(const std::string& root) {
+    std::vector<std::string> component;
+    std::string member;
+    do {
+      member = stack_.back();
+      stack_.pop_back();
+      onStack_.erase(member);
+      component.push_back(member);
+    } while (member != root);
+    if (component.size() > 1) loops_.push_back(std::move(component));
+  }
+
+  const Arrows& arrows_;
+  std::map<std::string, int> index_;
+  std::map<std::string, int> lowest_;
+  std::vector<std::string> stack_;
+  std::set<std::string> onStack_;
+  std::vector<std::vector<std::string>> loops_;
+};
 
 }  // namespace
 
@@ -119,56 +172,22 @@ std::vector<std::string> IncludeGraph::ArrowsAgainstTheLayers() const {
 
 std::vector<std::string> IncludeGraph::FolderCycles() const {
   // Which game folder includes which, and through which lines.
-  std::map<std::string, std::map<std::string, std::vector<const Include*>>> arrows;
+  Arrows arrows;
   for (const Include& include : includes_) {
     const std::string from = LayerOfFile(include.file);
     const std::string to = LayerOfTarget(include.target);
     if (IsGameFolder(from) && IsGameFolder(to) && from != to) arrows[Folder(from)][Folder(to)].push_back(&include);
   }
-
-  // Tarjan's strongly connected components: every folder of one component reaches every other.
-  std::map<std::string, int> index;
-  std::map<std::string, int> lowest;
-  std::vector<std::string> stack;
-  std::set<std::string> onStack;
-  std::vector<std::vector<std::string>> loops;
-  const std::function<void(const std::string&)> visit = [&](const std::string& folder) {
-    const int own = static_cast<int>(index.size());
-    index[folder] = lowest[folder] = own;
-    stack.push_back(folder);
-    onStack.insert(folder);
-    for (const auto& [next, lines] : arrows[folder]) {
-      if (!index.contains(next)) {
-        visit(next);
-        lowest[folder] = std::min(lowest[folder], lowest[next]);
-      } else if (onStack.contains(next)) {
-        lowest[folder] = std::min(lowest[folder], index[next]);
-      }
-    }
-    if (lowest[folder] != own) return;
-    std::vector<std::string> component;
-    std::string member;
-    do {
-      member = stack.back();
-      stack.pop_back();
-      onStack.erase(member);
-      component.push_back(member);
-    } while (member != folder);
-    if (component.size() > 1) loops.push_back(std::move(component));
-  };
-  for (const std::string& folder : gameFolders_) {
-    if (!index.contains(folder)) visit(folder);
-  }
-
   std::vector<std::string> found;
-  for (std::vector<std::string>& loop : loops) {
+  for (std::vector<std::string>& loop : LoopFinder(arrows).Find(gameFolders_)) {
     std::sort(loop.begin(), loop.end());
     std::string line = "src folders include each other:";
     for (const std::string& folder : loop) line += " " + folder;
     for (const std::string& from : loop) {
       for (const std::string& to : loop) {
-        if (from == to || !arrows[from].contains(to)) continue;
-        for (const Include* include : arrows[from][to]) line += "\n  " + include->file + " includes " + include->target;
+        const auto lines = arrows[from].find(to);
+        if (lines == arrows[from].end()) continue;
+        for (const Include* include : lines->second) line += "\n  " + include->file + " includes " + include->target;
       }
     }
     found.push_back(std::move(line));
