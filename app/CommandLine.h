@@ -50,7 +50,7 @@ struct SaveOptions {
   std::string outPath;       // encode only
 };
 
-// `dicehop level [--seed N] [--kind standart|bonus] [--format text|json] [--config FILE]`.
+// `dicehop level [--seed N] [--kind standart|bonus] [--format text|json|png] [--config FILE] [--out FILE]`.
 struct LevelOptions {
   enum class Format { Text, Json, Png };
 

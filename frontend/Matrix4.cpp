@@ -50,15 +50,6 @@ Matrix4 Matrix4::View(engine::Vector3 cameraPosition, engine::Quaternion cameraR
   return result;
 }
 
-Matrix4 Matrix4::OrthographicBox(float halfWidth, float halfHeight, float nearPlane, float farPlane) {
-  Matrix4 result;
-  result.at(0, 0) = 1 / halfWidth;
-  result.at(1, 1) = 1 / halfHeight;
-  result.at(2, 2) = -2 / (farPlane - nearPlane);
-  result.at(2, 3) = -(farPlane + nearPlane) / (farPlane - nearPlane);
-  return result;
-}
-
 Matrix4 Matrix4::Orthographic(float width, float height) {
   Matrix4 result;
   result.at(0, 0) = 2 / width;

@@ -18,9 +18,6 @@ struct Matrix4 {
   static Matrix4 Perspective(float fieldOfViewDegrees, float aspect, float nearPlane, float farPlane);
   // The scene looks along +z with +x to the right; GL eye space looks along -z, so z flips here.
   static Matrix4 View(engine::Vector3 cameraPosition, engine::Quaternion cameraRotation);
-  // GL clip space from an eye-space box: x within +-halfWidth, y within +-halfHeight, looking
-  // down -z from nearPlane to farPlane.
-  static Matrix4 OrthographicBox(float halfWidth, float halfHeight, float nearPlane, float farPlane);
   // A pixel-space orthographic projection, (0, 0) at the lower-left corner.
   static Matrix4 Orthographic(float width, float height);
 

@@ -1,7 +1,6 @@
 #include "frontend/MeshCache.h"
 
-#include <iostream>
-
+#include "engine/core/Console.h"
 #include "engine/render/Mesh.h"
 
 namespace frontend {
@@ -13,7 +12,7 @@ const GpuMesh* MeshCache::Find(const engine::Mesh& mesh) {
   if (mesh.IsWellFormed()) {
     uploaded = std::make_unique<GpuMesh>(mesh);
   } else {
-    std::cerr << "dicehop: mesh \"" << mesh.name << "\" has mismatched vertex arrays or indices; it is not drawn\n";
+    engine::Console::Error("mesh \"" + mesh.name + "\" has mismatched vertex arrays or indices; it is not drawn");
   }
   return meshes_.emplace(&mesh, std::move(uploaded)).first->second.get();
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <iostream>
 #include <type_traits>
 #include <utility>
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/Console.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -185,7 +185,7 @@ void RenderQueue::AddRenderer(const engine::GameObject& object, const engine::Me
   const engine::Mesh* mesh = MeshOf(object, renderer);
   if (!mesh) {
     if (reportedMissingMeshes_.insert(renderer.mesh).second) {
-      std::cerr << "dicehop: no mesh \"" << renderer.mesh << "\" for " << object.name() << "; it is not drawn\n";
+      engine::Console::Error("no mesh \"" + renderer.mesh + "\" for " + object.name() + "; it is not drawn");
     }
     return;
   }

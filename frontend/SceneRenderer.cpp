@@ -49,6 +49,8 @@ SceneRenderer::SceneRenderer() : shadowBoxMesh_(UnitBox()), quadMesh_(ParticleBi
   glGenBuffers(1, &instanceBuffer_);
 }
 
+SceneRenderer::~SceneRenderer() { glDeleteBuffers(1, &instanceBuffer_); }
+
 SceneRenderer::Variant SceneRenderer::MakeVariant(int bits) {
   const SceneShaders::Options options =
       bits == kFlattened ? SceneShaders::Options{.flattened = true}
@@ -80,7 +82,7 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
   glClearColor(background.r, background.g, background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!camera) return;
-  // Winding differs between mesh makers and the z flip turns it round, so both sides are drawn.
+  // Off until CullBackFaces finds a mesh whose faces all wind one way; the others show both sides.
   glDisable(GL_CULL_FACE);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);

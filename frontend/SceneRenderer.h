@@ -29,6 +29,9 @@ namespace frontend {
 class SceneRenderer {
  public:
   SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+  ~SceneRenderer();
 
   void Render(engine::Scene& scene, int width, int height);
   // Clears and draws nothing: the benchmark's floor.

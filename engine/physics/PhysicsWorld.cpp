@@ -73,12 +73,6 @@ bool PhysicsWorld::IsLive(const Component& component) {
   return component.live_ && !component.destroyed_ && !component.gameObject().IsDestroyed();
 }
 
-bool PhysicsWorld::AreTouching(const BoxCollider& a, const BoxCollider& b) const {
-  return std::any_of(touching_.begin(), touching_.end(), [&](const Pair& p) {
-    return (p.body == &a && p.other == &b) || (p.body == &b && p.other == &a);
-  });
-}
-
 void PhysicsWorld::Step() {
   if (dispatching_) return;  // a callback stepping the world again would see half a frame
   RefreshResting();

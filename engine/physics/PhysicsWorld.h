@@ -32,7 +32,6 @@ class PhysicsWorld {
 
   void Step();
 
-  bool AreTouching(const BoxCollider& a, const BoxCollider& b) const;
   std::size_t touchingCount() const { return touching_.size(); }
   std::size_t colliderCount() const { return entries_.size(); }
 

@@ -19,8 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A test seam, not state: nullptr means the system's link(2).
+// Test seams, not state: nullptr means the system's link(2) and fsync(2).
 constinit TextFile::LinkCall replacedLink = nullptr;
+constinit TextFile::SyncCall replacedSync = nullptr;
+
+int Sync(int fd) { return replacedSync ? replacedSync(fd) : ::fsync(fd); }
 
 [[noreturn]] void Fail(const char* action, const fs::path& file, int error) {
   throw FileError(action, file, std::error_code(error, std::generic_category()));
@@ -55,7 +58,7 @@ void WriteNewFile(const fs::path& temp, std::string_view contents) {
   if (!fd.IsOpen()) Fail("cannot create", temp, errno);
   if (std::error_code error = fd.WriteAll(contents)) Fail("cannot write", temp, error.value());
   // Without the flush a crash soon after the rename can leave an empty file in place.
-  if (::fsync(fd.get()) != 0) Fail("cannot flush to disk", temp, errno);
+  if (Sync(fd.get()) != 0) Fail("cannot flush to disk", temp, errno);
   if (fd.Close() != 0) Fail("cannot close", temp, errno);
 }
 
@@ -67,7 +70,7 @@ void SyncFolder(const fs::path& file) {
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!fd.IsOpen()) Fail("cannot open the folder to flush it", folder, errno);
-  if (::fsync(fd.get()) != 0) Fail("cannot flush the folder to disk", folder, errno);
+  if (Sync(fd.get()) != 0) Fail("cannot flush the folder to disk", folder, errno);
 }
 
 int Link(const char* existing, const char* newName) {
@@ -152,6 +155,8 @@ void TextFile::Append(const fs::path& file, std::string_view contents) {
 }
 
 TextFile::LinkCall TextFile::ReplaceLinkForTests(LinkCall call) { return std::exchange(replacedLink, call); }
+
+TextFile::SyncCall TextFile::ReplaceSyncForTests(SyncCall call) { return std::exchange(replacedSync, call); }
 
 fs::path TextFile::WithSuffix(const fs::path& file, std::string_view suffix) {
   fs::path result = file;

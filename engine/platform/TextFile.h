@@ -42,6 +42,9 @@ class TextFile {
   // system's call back. Returns the one replaced.
   using LinkCall = int (*)(const char* existing, const char* newName);
   static LinkCall ReplaceLinkForTests(LinkCall call);
+  // Tests stand in for fsync(2) to see what is flushed. nullptr puts the system's call back.
+  using SyncCall = int (*)(int fd);
+  static SyncCall ReplaceSyncForTests(SyncCall call);
 
   static std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix);
 };

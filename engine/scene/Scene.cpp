@@ -267,12 +267,6 @@ void Scene::RunDestroyCallbacks(GameObject& object) {
   }
 }
 
-std::vector<GameObject*> Scene::TopmostDying(const std::vector<GameObject*>& objects) {
-  std::vector<GameObject*> topmost(objects);
-  KeepTopmostDying(topmost, 0);
-  return topmost;
-}
-
 void Scene::DestroyMarked() {
   while (!destroyQueue_.empty()) {
     ScratchFrame<GameObject*> batchFrame(DyingScratch());

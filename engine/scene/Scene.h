@@ -81,7 +81,6 @@ class Scene {
   void MarkDestroyed(GameObject& object);
   void OnReparented(GameObject& object);
   void RunDestroyCallbacks(GameObject& object);
-  static std::vector<GameObject*> TopmostDying(const std::vector<GameObject*>& objects);
   std::unique_ptr<GameObject> TakeOut(GameObject& object);
   std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject* parent);
 

@@ -7,6 +7,7 @@
 
 #include "characters/CharacterManager.h"
 #include "characters/IdleObjects.h"
+#include "core/GameFlags.h"
 #include "core/LogSystem.h"
 #include "core/SaturatingAdd.h"
 #include "data/DataManager.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/GameManager.h"
 #include "progression/UpgradeManager.h"
 
 namespace {
@@ -236,7 +236,7 @@ void Character::BuffReceive(::TableType buff) {
 
 // The pause is looked at only before the countdown starts; then it follows frame time.
 engine::Routine Character::BuffTimer(float time) {
-  while (GameManager::GamePaused()) co_await engine::NextFrame{};
+  while (GameFlags::GamePaused()) co_await engine::NextFrame{};
   _blinkCoroutine = StartRoutine(BuffHighlighter(time));
   float remaining = time;
   while (remaining > 0) {

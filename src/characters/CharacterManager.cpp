@@ -14,6 +14,7 @@
 #include "core/LogSystem.h"
 #include "core/Payload.h"
 #include "core/SpareNodes.h"
+#include "core/VibrationUtils.h"
 #include "core/messages/BotJumpInfo.h"
 #include "core/messages/DeOccupyCell_Message.h"
 #include "core/messages/MoveCameraParams.h"
@@ -29,7 +30,6 @@
 #include "level/LevelGenerator.h"
 #include "level/LevelManager.h"
 #include "progression/UpgradeManager.h"
-#include "services/VibrationUtils.h"
 
 namespace {
 
@@ -434,9 +434,7 @@ void CharacterManager::SpringJump(Character& character, std::shared_ptr<LevelCel
     return;
   }
   const std::size_t width = LevelManager::Level.begin()->second.size();
-  // Springs are taken all through a level; the list keeps its room, and holds no cell after.
-  static auto* kept = new std::vector<std::shared_ptr<LevelCell>>();  // never freed: dice may land at exit
-  std::vector<std::shared_ptr<LevelCell>>& safe = *kept;
+  std::vector<std::shared_ptr<LevelCell>>& safe = springLandings_;
   safe.clear();
   for (std::size_t j = 0; j < std::min(width, stored->second.size()); ++j) {
     if (stored->second[j]->IsCellSafe()) safe.push_back(stored->second[j]);

@@ -131,4 +131,6 @@ class CharacterManager : public engine::Component {
   static const Buff* BuffRecord(int kind);
 
   static inline CharacterManager* _poolOwner = nullptr;
+  // Springs are taken all through a level; the list keeps its room, and holds no cell after.
+  std::vector<std::shared_ptr<LevelCell>> springLandings_;
 };

@@ -7,6 +7,7 @@
 #include "characters/BotController.h"
 #include "characters/Character.h"
 #include "core/GEMP.h"
+#include "core/GameFlags.h"
 #include "core/LogSystem.h"
 #include "core/Payload.h"
 #include "core/messages/OccupyCell_Message.h"
@@ -15,7 +16,6 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/GameManager.h"
 #include "level/LevelManager.h"
 
 namespace {
@@ -157,9 +157,7 @@ std::shared_ptr<LevelCell> CharacterManagerForGame::GetLevelCellForBot() const {
   const BaseDataObject& config = DataManager::BaseData();
   const int playerLine = PlayerPosition().x;
   const std::size_t width = static_cast<std::size_t>(std::max(DataManager::CurrentLevelData().ElementsInLine, 0));
-  // Bots come and go all through a level; the list keeps its room between spawns.
-  static auto* kept = new std::vector<std::shared_ptr<LevelCell>>();  // never freed: bots may come at exit
-  std::vector<std::shared_ptr<LevelCell>>& candidates = *kept;
+  std::vector<std::shared_ptr<LevelCell>>& candidates = botSpawnCandidates_;
   candidates.clear();
   for (int x = playerLine + config.MinimumFrontSpawnDistanceBetweenPlayerAndBot;
        x <= playerLine + config.MaximumFrontSpawnDistanceBetweenPlayerAndBot; ++x) {
@@ -181,7 +179,7 @@ std::shared_ptr<LevelCell> CharacterManagerForGame::GetLevelCellForBot() const {
 }
 
 bool CharacterManagerForGame::LandingEndsRun(const Character& character) const {
-  return character.CurrentCellId.x >= LevelManager::FinishLine && !GameManager::GamePaused();
+  return character.CurrentCellId.x >= LevelManager::FinishLine && !GameFlags::GamePaused();
 }
 
 void CharacterManagerForGame::ComplitingMove(int characterId, engine::Vector2Int newCellId) {

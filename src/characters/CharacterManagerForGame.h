@@ -67,4 +67,6 @@ class CharacterManagerForGame : public CharacterManager,
 
   IdleObjects _idleDice;
   IdleObjects _idleControllers;
+  // Bots come and go all through a level; the list keeps its room between spawns.
+  mutable std::vector<std::shared_ptr<LevelCell>> botSpawnCandidates_;
 };

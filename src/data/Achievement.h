@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/AchievementType.h"
+#include "core/AchievementType.h"
 
 // One achievement ladder: the score thresholds of its steps, in order.
 struct Achievement {

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ResourceAmount.h"
 #include "data/Achievement.h"
 #include "data/Dice.h"
 #include "data/DiceCustomize.h"
 #include "data/LevelData.h"
 #include "data/LevelRow.h"
 #include "data/Location.h"
-#include "data/ResourceAmount.h"
 #include "data/TierType.h"
 #include "data/TutorialStageData.h"
 #include "data/UpgradeData.h"

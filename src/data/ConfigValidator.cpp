@@ -6,10 +6,10 @@
 #include <climits>
 #include <numeric>
 
+#include "core/Upgrade.h"
 #include "data/BaseDataObject.h"
 #include "data/ConfigError.h"
 #include "data/FixedLayoutValidator.h"
-#include "data/Upgrade.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/AchievementType.h"
+#include "core/AchievementType.h"
 
 // Met once the ladder of Type has passed its step Level (counted from 0).
 struct CustomizeRequirement {

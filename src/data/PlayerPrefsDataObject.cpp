@@ -6,13 +6,13 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "core/AchievementType.h"
 #include "core/LogSystem.h"
-#include "data/AchievementType.h"
+#include "core/Upgrade.h"
 #include "data/BaseDataObject.h"
 #include "data/ConfigFields.h"
 #include "data/JsonReader.h"
 #include "data/SaveFields.h"
-#include "data/Upgrade.h"
 #include "engine/platform/LocalCalendar.h"
 
 namespace {

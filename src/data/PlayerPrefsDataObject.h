@@ -8,11 +8,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/ResourceAmount.h"
 #include "data/DiceCustomize.h"
 #include "data/LevelType.h"
 #include "data/Location.h"
 #include "data/LocationProgress.h"
-#include "data/ResourceAmount.h"
 
 struct BaseDataObject;
 struct LevelData;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "data/ResourceAmount.h"
-#include "data/ResourceType.h"
+#include "core/ResourceAmount.h"
+#include "core/ResourceType.h"
 #include "engine/math/Vector2Int.h"
 
 // The live store of the player's currency: balances, the pending amounts of the current run

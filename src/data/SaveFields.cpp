@@ -5,13 +5,13 @@
 #include <cmath>
 #include <limits>
 
+#include "core/ResourceAmount.h"
 #include "data/CustomizeRequirement.h"
 #include "data/DiceCustomize.h"
 #include "data/JsonReader.h"
 #include "data/Location.h"
 #include "data/LocationProgress.h"
 #include "data/LocationRequirement.h"
-#include "data/ResourceAmount.h"
 
 namespace {
 

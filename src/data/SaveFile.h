@@ -8,8 +8,8 @@
 
 #include "engine/platform/TextFile.h"
 
-// Whole-file reads and crash-safe writes of the saved files. Failures throw SaveDataError naming
-// the file and the reason.
+// Whole-file reads and crash-safe writes of the saved files, done by engine::TextFile; this adds
+// the ".old" copy, the size limit and the game's error: SaveDataError naming the file and the reason.
 class SaveFile {
  public:
   static constexpr std::string_view kTempSuffix = engine::TextFile::kTempSuffix;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ResourceAmount.h"
+#include "core/ResourceAmount.h"
 
 // A price tier of the skin shop.
 struct TierType {

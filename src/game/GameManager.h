@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameFlags.h"
 #include "core/LogSystem.h"
 #include "core/events/IEventGame.h"
 #include "core/events/IEventGameWin.h"
@@ -17,6 +18,7 @@ class GameObject;
 // Starts the game (tutorial or normal play), builds the title screen, keeps the game-wide flags
 // and the best score, and reacts to the end of a run.
 class GameManager : public engine::Component,
+                    public GameFlags,
                     public IEventGame,
                     public IEventGameWin,
                     public IEventScore,
@@ -33,16 +35,13 @@ class GameManager : public engine::Component,
   LogSystem::LogImportance ShowLogsAbove = LogSystem::LogImportance::unimportant;
   bool DebugModeInspector = false;
 
-  static inline bool DebugMode = false;
-
   static int HighScore() { return highScore_; }
-  static bool GamePaused() { return gamePaused_; }
   static int CurrentLevelJumpScore() { return currentLevelJumpScore_; }
   static int CurrentTutorialStageIndex() { return _currentTutorialStageIndex; }
   // True while configured tutorial stages remain to be played.
   static bool IsTutorial();
 
-  // The renderer reads it; no renderer stands in the engine yet.
+  // The setter also sets the scene's render settings, which the front end's renderer reads.
   float shadowDistance() const { return shadowDistance_; }
   void SetShadowDistance(float distance);
   engine::GameObject* loaderObject() const { return loaderObject_; }
@@ -86,7 +85,6 @@ class GameManager : public engine::Component,
   static void SendLocationProgress(EventValue event);
 
   static inline int highScore_ = 0;
-  static inline bool gamePaused_ = true;
   static inline int currentLevelJumpScore_ = 0;
   static inline int _currentTutorialStageIndex = 0;
 

@@ -6,13 +6,13 @@
 #include "characters/CharacterManager.h"
 #include "characters/IdleObjects.h"
 #include "core/GEMP.h"
+#include "core/GameFlags.h"
 #include "core/LogSystem.h"
 #include "core/messages/BotJumpInfo.h"
 #include "data/DataManager.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/GameManager.h"
 #include "level/LevelManager.h"
 
 void BotInput::Awake() { _globalLevel = &LevelManager::Level; }
@@ -166,7 +166,7 @@ engine::Routine BotInput::Decide() {
         LogSystem::Log("DESTROY BOT!!!!!", LogSystem::LogImportance::important, LogSystem::NotificationType::Error);
       }
     }
-    if (_isEnable && !GameManager::GamePaused()) {
+    if (_isEnable && !GameFlags::GamePaused()) {
       // Nothing ahead to plan over yet: look again every second while the bot is in the window.
       while (_path.empty()) {
         GetPath();

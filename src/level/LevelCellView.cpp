@@ -1,9 +1,9 @@
 #include "level/LevelCellView.h"
 
+#include "core/VibrationUtils.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
-#include "services/VibrationUtils.h"
 
 void LevelCellView::Start() { instanced_ = true; }
 

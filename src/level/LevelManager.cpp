@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/GEMP.h"
+#include "core/GameFlags.h"
 #include "core/LogSystem.h"
 #include "core/Payload.h"
 #include "core/SpareNodes.h"
@@ -16,7 +17,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/GameManager.h"
 #include "level/LevelCellView.h"
 #include "level/LevelGenerator.h"
 
@@ -157,7 +157,7 @@ LevelCellView* LevelManager::GetGameObjectOfType(::TableType kind) {
     queue.pop_front();
     view->gameObject().SetActive(true);
   }
-  if (GameManager::DebugMode) Paint(view, 2);
+  if (GameFlags::DebugMode) Paint(view, 2);
   return view;
 }
 
@@ -240,7 +240,7 @@ void LevelManager::OccupyCell(const Payload& data) {
   const auto* message = data.Record<OccupyCell_Message>();
   if (!message || !ContainsIndexInLevel(message->CellId)) return;
   LevelCell& cell = *GetCellById(message->CellId);
-  if (GameManager::DebugMode && cell.TableType != TableType::Empty) {
+  if (GameFlags::DebugMode && cell.TableType != TableType::Empty) {
     Paint(ShownView(cell.Id), message->CaharacterId == -1 ? 0 : 1);
   }
   if (cell.CharacterId != 0) {
@@ -258,7 +258,7 @@ void LevelManager::DeOccupyCell(const Payload& data) {
   if (!id || !ContainsIndexInLevel(*id)) return;
   LevelCell& cell = *GetCellById(*id);
   cell.CharacterId = 0;
-  if (GameManager::DebugMode && cell.TableType != TableType::Empty) Paint(ShownView(cell.Id), 2);
+  if (GameFlags::DebugMode && cell.TableType != TableType::Empty) Paint(ShownView(cell.Id), 2);
 }
 
 void LevelManager::SetDestroyTableTimer(const Payload& data) {

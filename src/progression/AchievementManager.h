@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/AchievementType.h"
 #include "core/events/IEventGame.h"
 #include "core/events/IEventGameWin.h"
 #include "core/events/IEventJumpScore.h"
@@ -11,7 +12,6 @@
 #include "core/events/IEventSelectNewLocation.h"
 #include "core/events/IEventTutorialAllStageCompleted.h"
 #include "core/events/IEventTutorialStart.h"
-#include "data/AchievementType.h"
 #include "data/DiceCustomize.h"
 #include "data/Location.h"
 #include "engine/scene/Component.h"

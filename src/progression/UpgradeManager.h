@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/Upgrade.h"
 #include "core/events/ICollectOfflineIncome.h"
 #include "core/events/IUpgradeLevelUp.h"
 #include "core/events/IUpgradeLevelUpAD.h"
-#include "data/Upgrade.h"
 #include "engine/scene/Component.h"
 
 struct Buff;

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/Upgrade.h"
 #include "core/events/IAnalyticsResource.h"
 #include "core/events/IEventAnalytics.h"
 #include "core/messages/AnalyticsResource_Message.h"
-#include "data/Upgrade.h"
 #include "engine/scene/Component.h"
 #include "services/AnalyticsClient.h"
 

@@ -1,10 +1,10 @@
 #include "tutorial/BotInputForTutorial.h"
 
 #include "core/GEMP.h"
+#include "core/GameFlags.h"
 #include "core/messages/BotJumpInfo.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/GameManager.h"
 
 void BotInputForTutorial::Start() {
   GEMP::AddAllInterfaceListeners(this);
@@ -48,7 +48,7 @@ float BotInputForTutorial::DelayAfterMove() const {
 
 engine::Routine BotInputForTutorial::Commands() {
   while (true) {
-    if (!_readyToJump || GameManager::GamePaused()) {
+    if (!_readyToJump || GameFlags::GamePaused()) {
       co_await engine::NextFrame{};
       continue;
     }

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/ElementsUtils.h"
 #include "data/DataManager.h"
+#include "data/ElementsUtils.h"
 #include "data/ResourceManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/ElementsUtils.h"
 #include "core/GEMP.h"
 #include "core/UIExtensions.h"
 #include "core/messages/AD_Message.h"
 #include "core/messages/UpgradeLevelUpAD_Message.h"
 #include "core/messages/UpgradeLevelUp_Message.h"
 #include "data/DataManager.h"
+#include "data/ElementsUtils.h"
 #include "data/ResourceManager.h"
 #include "data/TierType.h"
 #include "engine/anim/Animator.h"

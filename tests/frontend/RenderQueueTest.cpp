@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
-#include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "FixtureScene.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/Console.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
@@ -29,15 +30,21 @@ std::shared_ptr<engine::Material> Colour(engine::Color color, bool transparent =
   return material;
 }
 
+// The errors told to the console while it lives, a line each.
 class CapturedErrors {
  public:
-  CapturedErrors() : previous_(std::cerr.rdbuf(text_.rdbuf())) {}
-  ~CapturedErrors() { std::cerr.rdbuf(previous_); }
-  std::string text() const { return text_.str(); }
+  CapturedErrors()
+      : previous_(engine::Console::SetSink([this](engine::Console::Level level, std::string_view line) {
+          if (level == engine::Console::Level::Error) text_ += std::string(line) + "\n";
+        })) {}
+  CapturedErrors(const CapturedErrors&) = delete;
+  CapturedErrors& operator=(const CapturedErrors&) = delete;
+  ~CapturedErrors() { engine::Console::SetSink(std::move(previous_)); }
+  std::string text() const { return text_; }
 
  private:
-  std::ostringstream text_;
-  std::streambuf* previous_;
+  std::string text_;
+  engine::Console::Sink previous_;
 };
 
 std::vector<const engine::Mesh*> DrawnMeshes(const frontend::RenderQueue& queue) {

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/ResourceAmount.h"
 #include "core/messages/Message.h"
-#include "data/ResourceAmount.h"
 
 // Resource is the save record's PlayerPrefsDataObject::ResourceType (a kind and a count).
 class EventFreeResourceAD_Message : public Message {

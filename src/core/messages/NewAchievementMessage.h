@@ -2,8 +2,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/AchievementType.h"
 #include "core/messages/Message.h"
-#include "data/AchievementType.h"
 
 class NewAchievementMessage : public Message {
  public:

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/ResourceType.h"
 #include "core/messages/Message.h"
-#include "data/ResourceType.h"
 
 // Type is the currency store's ResourceManager::ResourceType.
 class UpdateResource_Message : public Message {

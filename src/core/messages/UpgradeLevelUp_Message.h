@@ -2,8 +2,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/Upgrade.h"
 #include "core/messages/Message.h"
-#include "data/Upgrade.h"
 
 // Type holds an Upgrade value.
 class UpgradeLevelUp_Message : public Message {

@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                "AD.WinReward"}),
     [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
-TEST_F(ADManagerTest, NothingLoadedFailsAtTheNextFrameWithoutTouchingMusicOrScreen) {
+TEST_F(ADManagerTest, NothingLoadedFailsAtTheNextFrameAfterRestoringMusicAndScreen) {
   FakeProvider& fake = StartWithFake(AdvertisingProvider::kInterstitial);
 
   // A rewarded video is asked for; only an interstitial is there.

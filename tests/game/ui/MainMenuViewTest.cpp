@@ -4,10 +4,10 @@
 
 #include <limits>
 
-#include "core/ElementsUtils.h"
 #include "core/messages/AD_Message.h"
 #include "core/messages/UpgradeLevelUpAD_Message.h"
 #include "core/messages/UpgradeLevelUp_Message.h"
+#include "data/ElementsUtils.h"
 #include "data/TierType.h"
 #include "engine/anim/Animator.h"
 #include "game/ui/MenuFixture.h"

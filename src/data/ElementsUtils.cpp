@@ -1,4 +1,4 @@
-#include "core/ElementsUtils.h"
+#include "data/ElementsUtils.h"
 
 #include <fmt/format.h>
 

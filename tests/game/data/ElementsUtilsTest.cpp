@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ElementsUtils.h"
 #include "data/BaseDataObject.h"
 #include "data/DataManager.h"
+#include "data/ElementsUtils.h"
 #include "data/ResourceManager.h"
 
 namespace {

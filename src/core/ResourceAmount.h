@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ResourceType.h"
+#include "core/ResourceType.h"
 
 // A resource kind and a count. The save record knows it as PlayerPrefsDataObject::ResourceType.
 struct ResourceAmount {

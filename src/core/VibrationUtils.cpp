@@ -1,4 +1,4 @@
-#include "services/VibrationUtils.h"
+#include "core/VibrationUtils.h"
 
 #include <fmt/format.h>
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/VibrationUtils.h"
 #include "engine/platform/HapticDevice.h"
 #include "engine/scene/Scene.h"
-#include "services/VibrationUtils.h"
 
 namespace {
 
