@@ -282,7 +282,7 @@ void BuildCharacter(GameObject& root, const CharacterParts& parts) {
   // of the die is hidden behind it: the helmet caps the die's upper half, the wings spread out
   // beside the label, and the spring hangs under the die, seen while it flies.
   character.ShieldBuff = &AddBuffObject(root, "ShieldBuff", parts.helmet, parts, {0, 0.3f, 0}, 1.15f);
-  character.SpringBuff = &AddBuffObject(root, "SpringBuff", parts.spring, parts, {0, -0.62f, 0}, 0.85f);
+  character.SpringBuff = &AddBuffObject(root, "SpringBuff", parts.spring, parts, {0, -0.74f, 0}, 1.0f);
   character.WingsBuff = &AddBuffObject(root, "WingsBuff", parts.wings, parts, {0, 0.02f, 0.12f}, 1.55f);
 
   character.PickUpEffect = &AddEffect(root, "PickUpEffect", {0, 0.6f, 0}, kPickUpParticles, 0.6f);

@@ -46,6 +46,8 @@ void DieFeedback::Awake() {
 }
 
 void DieFeedback::Reset() {
+  StopAllRoutines();
+  _pinning.reset();
   _wasMoving = false;
   _squash = _dust = _splash = _flash = _gain = -1;
   _exit = Exit::None;
@@ -77,6 +79,21 @@ void DieFeedback::Update() {
   _wasMoving = moving;
   if (_squash >= 0) PlaySquash(dt);
   if (_exit != Exit::None) PlayExit(dt);
+}
+
+void DieFeedback::KeepPinnedPartsPlaying() {
+  if (_pinning && IsRoutineRunning(*_pinning)) return;
+  _pinning = StartRoutine(PlayPinnedParts());
+}
+
+engine::Routine DieFeedback::PlayPinnedParts() {
+  while (PinnedPartsPlaying()) {
+    co_await engine::EndOfFrame{};
+    AdvancePinnedParts(scene().time().deltaTime);
+  }
+}
+
+void DieFeedback::AdvancePinnedParts(float dt) {
   if (_dust >= 0) {
     _dust += dt;
     PlayDust();
@@ -110,6 +127,7 @@ void DieFeedback::StartDust() {
   _dustAt = transform().position();
   Show(Dust, true);
   PlayDust();
+  KeepPinnedPartsPlaying();
 }
 
 void DieFeedback::StartSplash() {
@@ -118,6 +136,7 @@ void DieFeedback::StartSplash() {
   _splashAt = transform().position();
   Show(Splash, true);
   PlaySplash();
+  KeepPinnedPartsPlaying();
 }
 
 void DieFeedback::StartFlash() {
@@ -126,6 +145,7 @@ void DieFeedback::StartFlash() {
   _flashAt = transform().position() + engine::Vector3{0, kDieMiddle, 0};
   Show(Flash, true);
   PlayFlash();
+  KeepPinnedPartsPlaying();
 }
 
 // Flattened and spread on touch-down, then back; the model rests on y = 0, so it stays on the table.
@@ -277,6 +297,7 @@ void DieFeedback::ShowGain(float points) {
   _gainAt = transform().position() + engine::Vector3{0, kGainStart, 0};
   Show(GainPop, true);
   PlayGain();
+  KeepPinnedPartsPlaying();
 }
 
 // Pops up, rises and fades out over the spot where the points were won.

@@ -4,7 +4,10 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+
+#include <optional>
 
 class Character;
 
@@ -62,6 +65,12 @@ class DieFeedback : public engine::Component {
   void StartFlash();
   void PlaySquash(float dt);
   void PlayExit(float dt);
+  // The pinned parts are placed after the tweens have moved the die, or they would trail it by
+  // a frame's hop.
+  void KeepPinnedPartsPlaying();
+  engine::Routine PlayPinnedParts();
+  bool PinnedPartsPlaying() const { return _dust >= 0 || _splash >= 0 || _flash >= 0 || _gain >= 0; }
+  void AdvancePinnedParts(float dt);
   void PlayDust();
   void PlaySplash();
   void PlayFlash();
@@ -85,4 +94,5 @@ class DieFeedback : public engine::Component {
   engine::Vector3 _dustAt, _splashAt, _flashAt, _gainAt;
   engine::Vector3 _gainScale = engine::Vector3::One();
   engine::Color _gainColor, _gainOutline;
+  std::optional<engine::RoutineHandle> _pinning;
 };
