@@ -6,7 +6,7 @@ namespace {
 
 constexpr engine::Color kDust{0.93f, 0.90f, 0.83f, 1};
 constexpr engine::Color kDustLight{1.0f, 0.98f, 0.94f, 1};
-constexpr engine::Color kWater{0.80f, 0.93f, 1.0f, 1};
+constexpr engine::Color kWater{0.92f, 0.97f, 1.0f, 1};
 constexpr engine::Color kFoam{0.95f, 0.98f, 1.0f, 1};
 
 }  // namespace

@@ -170,11 +170,10 @@ void DieFeedback::KnockOff(engine::Vector3 direction) {
 }
 
 DieFeedback::Exit DieFeedback::Leave() {
-  _squash = -1;
-  if (_character && _character->DiceObject) _character->DiceObject->transform().localScale = engine::Vector3::One();
-  _exit = Exit::None;
+  const bool knocked = _knocked;
+  SettleModel();  // from a way out already under way too: the player's die removed as it sinks
   if (!_character || !_character->DiceObject) return _exit;
-  if (_knocked) {
+  if (knocked) {
     _exit = Exit::KnockedOff;
     StartFlash();
   } else if (!_character->IsMovingNow && IsWater(_character->NextCellId)) {
@@ -182,8 +181,6 @@ DieFeedback::Exit DieFeedback::Leave() {
     _exit = Exit::Sinking;
     StartSplash();
   }
-  _knocked = false;
-  _exitTime = 0;
   if (_exit != Exit::None) TakeModelPose();
   return _exit;
 }

@@ -204,6 +204,26 @@ TEST_F(DieFeedbackTest, ADieFallingInSinksUnderASplashAfterTheRulesAreDoneWithIt
   EXPECT_EQ(idle.size(), 1u);
 }
 
+// A try again takes the player's die off while it still sinks, and it sinks again from where it
+// got to: its model goes back to the pool as it was dealt, not tilted and halfway under.
+TEST_F(DieFeedbackTest, ADieRemovedWhileItSinksHandsItsModelBackUpright) {
+  Field({"o.o", "...", "o.o"});
+  Character& player = Die(PlayerId(), {0, 0}, 1);
+  Move(PlayerId(), Position::Right);
+  Settle();
+  ASSERT_TRUE(player.Feedback->leaving());
+  GameObject* model = player.DiceObject;
+  const engine::Quaternion dealtRotation = model->transform().localRotation;
+  Frames(5);
+  ASSERT_NE(model->transform().localRotation, dealtRotation) << "going under";
+  player.Remove();
+  Frames(FramesFor(DieFeedback::kSinkSeconds));
+  ASSERT_EQ(idle.size(), 1u);
+  EXPECT_EQ(player.DiceObject, nullptr) << "the model went back to the pool";
+  EXPECT_EQ(model->transform().localRotation, dealtRotation);
+  EXPECT_EQ(model->transform().localScale, Vector3::One());
+}
+
 // Effects follow the rules and never hold them up: a die with them lands on the same frame.
 TEST_F(DieFeedbackTest, TheLandingFrameIsTheSameWithOrWithoutTheFeedback) {
   int landingFrame[2] = {0, 0};
