@@ -49,16 +49,13 @@ constexpr int kPickUpParticles = 0;  // sparks
 constexpr int kLevelUpParticles = 4; // magic
 constexpr int kDeathParticles = 5;   // dust
 
-constexpr int kDustPuffs = 6;
-constexpr int kSplashDrops = 7;
-
 // Everything the builder draws with, looked up once at registration.
 struct CharacterParts {
   std::shared_ptr<engine::Material> solid, glow;
   // See-through in name only: they cast no shadow, which a puff or a flash should not.
   std::shared_ptr<engine::Material> effect, effectGlow;
   std::shared_ptr<const engine::Sprite> disc, ring, outline;
-  std::string helmet, spring, wings, burst, dust, droplet, ripple;
+  std::string helmet, spring, wings, burst, dust, crown, ripple;
 };
 
 // A white disc, or a band of it between inner and 1 of the radius, with a soft rim.
@@ -236,19 +233,11 @@ GameObject& AddMeshPart(GameObject& parent, std::string name, const std::string&
   return part;
 }
 
-// Hidden parts the feedback throws about; it places each one while it plays.
-GameObject& AddEffectHolder(GameObject& root, std::string name) {
-  GameObject& holder = AddChild(root, std::move(name));
-  holder.SetActive(false);
-  return holder;
-}
-
+// The "+N": text straight on the label's root, one part fewer for the scene to look at.
 void BuildGainPop(GameObject& root, DieFeedback& feedback) {
   GameObject& pop = AddChild(root, "GainPop", {}, 1 / kCanvasUnitsPerMetre);
   AddRect(pop, {}, {220, 90});
-  GameObject& text = AddChild(pop, "GainText");
-  AddRect(text, {}, {220, 90});
-  feedback.GainText = &text.AddComponent<engine::Text>();
+  feedback.GainText = &pop.AddComponent<engine::Text>();
   feedback.GainText->fontSize = 58;
   feedback.GainText->bold = true;
   feedback.GainText->outline = true;
@@ -259,18 +248,16 @@ void BuildGainPop(GameObject& root, DieFeedback& feedback) {
   pop.SetActive(false);
 }
 
+// Hidden until the feedback plays them; it places them while they play.
 void BuildFeedback(GameObject& root, Character& character, const CharacterParts& parts) {
   auto& feedback = root.AddComponent<DieFeedback>();
   character.Feedback = &feedback;
-  feedback.Dust = &AddEffectHolder(root, "Dust");
-  for (int i = 0; i < kDustPuffs; ++i) AddMeshPart(*feedback.Dust, "Puff", parts.dust, parts.effect);
-  feedback.Splash = &AddEffectHolder(root, "Splash");
-  for (int i = 0; i < kSplashDrops; ++i) AddMeshPart(*feedback.Splash, "Drop", parts.droplet, parts.effectGlow);
+  feedback.Dust = &AddMeshPart(root, "Dust", parts.dust, parts.effect);
+  feedback.Splash = &AddChild(root, "Splash");
+  feedback.Crown = &AddMeshPart(*feedback.Splash, "Crown", parts.crown, parts.effectGlow);
   feedback.Ripple = &AddMeshPart(*feedback.Splash, "Ripple", parts.ripple, parts.effectGlow);
-  feedback.Flash = &AddEffectHolder(root, "Flash");
-  auto& flash = feedback.Flash->AddComponent<engine::MeshRenderer>();
-  flash.mesh = parts.burst;
-  flash.SetSharedMaterial(parts.effectGlow);
+  feedback.Flash = &AddMeshPart(root, "Flash", parts.burst, parts.effectGlow);
+  for (GameObject* part : {feedback.Dust, feedback.Splash, feedback.Flash}) part->SetActive(false);
   BuildGainPop(root, feedback);
 }
 
@@ -321,8 +308,8 @@ void AddCharacterTemplate(engine::Resources& resources) {
   parts.spring = MeshOnce(resources, items.Spring());
   parts.wings = MeshOnce(resources, items.Wings());
   parts.burst = MeshOnce(resources, items.Burst());
-  parts.dust = MeshOnce(resources, EffectMeshes::DustPuff());
-  parts.droplet = MeshOnce(resources, EffectMeshes::Droplet());
+  parts.dust = MeshOnce(resources, EffectMeshes::DustRing());
+  parts.crown = MeshOnce(resources, EffectMeshes::SplashCrown());
   parts.ripple = MeshOnce(resources, EffectMeshes::Ripple());
   resources.AddTemplate("Character", engine::Template{"Character", [parts](GameObject& root) {
                                                         BuildCharacter(root, parts);

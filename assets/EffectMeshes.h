@@ -4,14 +4,15 @@
 
 #include "engine/render/Mesh.h"
 
-// The pieces of a die's landing and falling effects, small enough to be thrown about in
-// handfuls: about 0.25 units across, centred on the origin unless said.
+// The pieces of a die's landing and falling effects, each a whole handful in one mesh, so a die
+// carries few parts: every part waiting hidden costs the scene a look each frame. Centred on the
+// origin, lying round the y axis.
 class EffectMeshes {
  public:
-  // A lumpy puff of dust.
-  static std::shared_ptr<const engine::Mesh> DustPuff();
-  // A drop of water, point up.
-  static std::shared_ptr<const engine::Mesh> Droplet();
+  // Lumpy puffs of dust in a ring about 0.9 units across.
+  static std::shared_ptr<const engine::Mesh> DustRing();
+  // Drops of water in a ring about 0.6 units across, points up.
+  static std::shared_ptr<const engine::Mesh> SplashCrown();
   // A ring lying flat on the water, about 0.85 units across.
   static std::shared_ptr<const engine::Mesh> Ripple();
 };

@@ -23,13 +23,6 @@ constexpr float kGainRise = 0.7f;
 
 float Arch(float k) { return std::sin(kPi * std::clamp(k, 0.0f, 1.0f)); }
 
-// The i-th of n directions round a ring, level, turned a little so no piece flies straight at
-// the camera.
-engine::Vector3 RingDirection(std::size_t i, std::size_t n) {
-  const float angle = 2 * kPi * (static_cast<float>(i) + 0.3f) / static_cast<float>(std::max<std::size_t>(n, 1));
-  return {std::cos(angle), 0, std::sin(angle)};
-}
-
 void Show(engine::GameObject* part, bool shown) {
   if (part && part->activeSelf() != shown) part->SetActive(shown);
 }
@@ -229,17 +222,13 @@ void DieFeedback::SettleModel() {
   _squash = -1;
 }
 
-// Puffs roll out low round the die's feet, swell a little and are gone.
+// The puffs roll out low round the die's feet, swell a little and sink away.
 void DieFeedback::PlayDust() {
-  Pin(Dust, _dustAt);
   const float k = Progress(_dust, kDustSeconds);
-  const std::size_t n = Dust->childCount();
-  for (std::size_t i = 0; i < n; ++i) {
-    engine::Transform& puff = Dust->child(i)->transform();
-    puff.localPosition = RingDirection(i, n) * (0.38f + 0.45f * k) + engine::Vector3{0, 0.05f + 0.2f * k, 0};
-    const float size = 1.1f * Arch(0.15f + 0.85f * k);
-    puff.localScale = {size, size, size};
-  }
+  Pin(Dust, _dustAt + engine::Vector3{0, 0.15f * k, 0});
+  const float spread = 0.8f + 0.9f * k;
+  const float size = Arch(0.15f + 0.85f * k);
+  Dust->transform().localScale = {spread * std::sqrt(size), 1.1f * size, spread * std::sqrt(size)};
   if (k >= 1) {
     Show(Dust, false);
     _dust = -1;
@@ -250,15 +239,11 @@ void DieFeedback::PlayDust() {
 void DieFeedback::PlaySplash() {
   Pin(Splash, _splashAt);
   const float k = Progress(_splash, kSplashSeconds);
-  const std::size_t n = Splash->childCount() - (Ripple ? 1 : 0);
-  std::size_t drop = 0;
-  for (std::size_t i = 0; i < Splash->childCount(); ++i) {
-    engine::GameObject* part = Splash->child(i);
-    if (part == Ripple) continue;
-    engine::Transform& t = part->transform();
-    t.localPosition = RingDirection(drop++, n) * (0.25f + 0.5f * k) + engine::Vector3{0, 1.9f * k - 1.9f * k * k, 0};
-    const float size = 1 - 0.75f * k;
-    t.localScale = {size, size, size};
+  if (Crown) {
+    const float spread = 0.8f + 1.5f * k;
+    const float size = 1 - 0.7f * k;
+    Crown->transform().localPosition = {0, 1.9f * k - 1.9f * k * k, 0};
+    Crown->transform().localScale = {spread, size, spread};
   }
   if (Ripple) {
     const float spread = 0.5f + 1.6f * k;

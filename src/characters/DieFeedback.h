@@ -34,10 +34,11 @@ class DieFeedback : public engine::Component {
 
   enum class Exit { None, KnockedOff, Sinking };
 
-  // Parts of the character resource. Dust and Splash hold their pieces as children, spread round
-  // in a ring; the splash's ripple is its own part.
+  // Parts of the character resource: a ring of dust, and a splash holding its crown of drops
+  // and the ripple it leaves on the water.
   engine::GameObject* Dust = nullptr;
   engine::GameObject* Splash = nullptr;
+  engine::GameObject* Crown = nullptr;
   engine::GameObject* Ripple = nullptr;
   engine::GameObject* Flash = nullptr;
   engine::GameObject* GainPop = nullptr;

@@ -304,15 +304,12 @@ TEST_F(CharacterTemplateTest, EveryBuffObjectIsLargeAndReachesOutFromBehindTheLa
     ASSERT_NE(effect, nullptr);
     EXPECT_FALSE(effect->activeSelf()) << effect->name();
   }
-  for (const GameObject* holder : {feedback->Dust, feedback->Splash}) {
-    ASSERT_GT(holder->childCount(), 3u);
-    for (std::size_t i = 0; i < holder->childCount(); ++i) {
-      const engine::Mesh* piece = dice.MeshOf(*holder->child(i));
-      ASSERT_NE(piece, nullptr) << holder->name();
-      EXPECT_TRUE(piece->IsWellFormed());
-    }
+  for (const GameObject* part : {feedback->Dust, feedback->Crown, feedback->Ripple, feedback->Flash}) {
+    ASSERT_NE(part, nullptr);
+    const engine::Mesh* mesh = dice.MeshOf(*part);
+    ASSERT_NE(mesh, nullptr) << part->name();
+    EXPECT_TRUE(mesh->IsWellFormed()) << part->name();
   }
-  EXPECT_NE(dice.MeshOf(*feedback->Flash), nullptr);
   EXPECT_NE(feedback->GainText, nullptr);
 }
 

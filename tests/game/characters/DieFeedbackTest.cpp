@@ -40,18 +40,18 @@ class DieFeedbackTest : public CharacterSceneTest {
     engine::Scene& s = root.scene();
     auto& feedback = root.AddComponent<DieFeedback>();
     root.GetComponent<Character>()->Feedback = &feedback;
-    auto holder = [&](const char* name, int pieces) {
-      GameObject& part = s.CreateObject(name, &root);
-      for (int i = 0; i < pieces; ++i) s.CreateObject("Piece", &part);
-      part.SetActive(false);
-      return &part;
+    auto part = [&](const char* name, GameObject* parent) {
+      GameObject& made = s.CreateObject(name, parent);
+      made.SetActive(parent != &root);
+      return &made;
     };
-    feedback.Dust = holder("Dust", 4);
-    feedback.Splash = holder("Splash", 4);
-    feedback.Ripple = &s.CreateObject("Ripple", feedback.Splash);
-    feedback.Flash = holder("Flash", 0);
-    feedback.GainPop = holder("GainPop", 0);
-    feedback.GainText = &s.CreateObject("GainText", feedback.GainPop).AddComponent<engine::Text>();
+    feedback.Dust = part("Dust", &root);
+    feedback.Splash = part("Splash", &root);
+    feedback.Crown = part("Crown", feedback.Splash);
+    feedback.Ripple = part("Ripple", feedback.Splash);
+    feedback.Flash = part("Flash", &root);
+    feedback.GainPop = part("GainPop", &root);
+    feedback.GainText = &feedback.GainPop->AddComponent<engine::Text>();
   }
 
   Character& Die(int id, engine::Vector2Int cell, int level) {
@@ -175,7 +175,8 @@ TEST_F(DieFeedbackTest, ALandingSquashesTheDieAndPuffsDustOnATableOrSplashesOnWa
     Move(5, Position::Forward);
     Frames(3);
     EXPECT_TRUE(puff->activeSelf());
-    EXPECT_EQ(puff->transform().position(), raised);
+    EXPECT_FLOAT_EQ(puff->transform().position().x, raised.x) << "left where it was raised";
+    EXPECT_FLOAT_EQ(puff->transform().position().z, raised.z);
     Frames(FramesFor(DieFeedback::kSplashSeconds));
     EXPECT_FALSE(puff->activeSelf());
     EXPECT_EQ(die.DiceObject->transform().localScale, Vector3::One());
