@@ -15,7 +15,7 @@
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-// The die's body is about this high: the flash and the "+N" start from it.
+// Halfway up the die, where the flash of a knock-off bursts.
 constexpr float kDieMiddle = 0.45f;
 // Above the tier label, which is drawn over the scene.
 constexpr float kGainStart = 1.95f;

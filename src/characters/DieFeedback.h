@@ -1,13 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
-
-#include <optional>
 
 class Character;
 
