@@ -10,11 +10,13 @@
 #include <string>
 
 #include "assets/BurstFlash.h"
+#include "assets/EffectMeshes.h"
 #include "assets/ItemMeshes.h"
 #include "assets/LocationLook.h"
 #include "assets/MeshBuilder.h"
 #include "characters/BuffAnimation.h"
 #include "characters/Character.h"
+#include "characters/DieFeedback.h"
 #include "data/Location.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -69,8 +71,10 @@ constexpr int kDeathParticles = 5;   // dust
 // Everything the builder draws with, looked up once at registration.
 struct CharacterParts {
   std::shared_ptr<engine::Material> solid, glow, mark;
+  // See-through in name only: they cast no shadow, which a puff or a flash should not.
+  std::shared_ptr<engine::Material> effect, effectGlow;
   std::shared_ptr<const engine::Sprite> disc, ring, outline, pointer, spikes;
-  std::string helmet, spring, wings, burst, playerRing;
+  std::string helmet, spring, wings, burst, playerRing, dust, crown, ripple;
 };
 
 // A white disc, or a band of it between inner and 1 of the radius, with a soft rim.
@@ -176,10 +180,12 @@ std::shared_ptr<const engine::Mesh> PlayerRingMesh() {
   return b.Build("PlayerRing");
 }
 
-std::shared_ptr<engine::Material> MaterialOnce(engine::Resources& resources, const std::string& path, bool lit) {
+std::shared_ptr<engine::Material> MaterialOnce(engine::Resources& resources, const std::string& path, bool lit,
+                                              bool transparent = false) {
   if (auto found = resources.FindMaterial(path)) return found;
   auto material = std::make_shared<engine::Material>(path, Color::White());
   material->lit = lit;
+  material->transparent = transparent;
   resources.AddMaterial(path, material);
   return material;
 }
@@ -338,15 +344,54 @@ GameObject& AddPlayerRing(GameObject& root, const CharacterParts& parts) {
   return ring;
 }
 
+GameObject& AddMeshPart(GameObject& parent, std::string name, const std::string& mesh,
+                        const std::shared_ptr<engine::Material>& material) {
+  GameObject& part = AddChild(parent, std::move(name));
+  auto& renderer = part.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = mesh;
+  renderer.SetSharedMaterial(material);
+  return part;
+}
+
+// The "+N": text straight on the label's root, one part fewer for the scene to look at.
+void BuildGainPop(GameObject& root, DieFeedback& feedback) {
+  GameObject& pop = AddChild(root, "GainPop", {}, 1 / kCanvasUnitsPerMetre);
+  AddRect(pop, {}, {220, 90});
+  feedback.GainText = &pop.AddComponent<engine::Text>();
+  feedback.GainText->fontSize = 58;
+  feedback.GainText->bold = true;
+  feedback.GainText->outline = true;
+  feedback.GainText->color = {1.0f, 0.88f, 0.28f, 1};
+  feedback.GainText->outlineColor = {0.25f, 0.12f, 0.02f, 1};
+  feedback.GainText->raycastTarget = false;
+  feedback.GainPop = &pop;
+  pop.SetActive(false);
+}
+
+// Hidden until the feedback plays them; it places them while they play.
+void BuildFeedback(GameObject& root, Character& character, const CharacterParts& parts) {
+  auto& feedback = root.AddComponent<DieFeedback>();
+  character.Feedback = &feedback;
+  feedback.Dust = &AddMeshPart(root, "Dust", parts.dust, parts.effect);
+  feedback.Splash = &AddChild(root, "Splash");
+  feedback.Crown = &AddMeshPart(*feedback.Splash, "Crown", parts.crown, parts.effectGlow);
+  feedback.Ripple = &AddMeshPart(*feedback.Splash, "Ripple", parts.ripple, parts.effectGlow);
+  feedback.Flash = &AddMeshPart(root, "Flash", parts.burst, parts.effectGlow);
+  for (GameObject* part : {feedback.Dust, feedback.Splash, feedback.Flash}) part->SetActive(false);
+  BuildGainPop(root, feedback);
+}
+
 void BuildCharacter(GameObject& root, const CharacterParts& parts) {
   auto& character = root.AddComponent<Character>();
   BuildLabel(root, character, parts);
   character.PlayerMark = &AddPlayerRing(root, parts);
 
-  // The helmet sits on the die, the wings spread behind it, the spring waits beneath.
-  character.ShieldBuff = &AddBuffObject(root, "ShieldBuff", parts.helmet, parts, {0, 0.86f, 0}, 0.62f);
-  character.SpringBuff = &AddBuffObject(root, "SpringBuff", parts.spring, parts, {0, -0.1f, 0}, 0.55f);
-  character.WingsBuff = &AddBuffObject(root, "WingsBuff", parts.wings, parts, {0, 0.2f, 0.3f}, 1.15f);
+  // The tier label hangs just over the die and is drawn over the scene, so whatever sits on top
+  // of the die is hidden behind it: the helmet caps the die's upper half, the wings spread out
+  // beside the label, and the spring hangs under the die, seen while it flies.
+  character.ShieldBuff = &AddBuffObject(root, "ShieldBuff", parts.helmet, parts, {0, 0.3f, 0}, 1.15f);
+  character.SpringBuff = &AddBuffObject(root, "SpringBuff", parts.spring, parts, {0, -0.74f, 0}, 1.0f);
+  character.WingsBuff = &AddBuffObject(root, "WingsBuff", parts.wings, parts, {0, 0.02f, 0.12f}, 1.55f);
 
   character.PickUpEffect = &AddEffect(root, "PickUpEffect", {0, 0.6f, 0}, kPickUpParticles, 0.6f);
   auto& flash = character.PickUpEffect->AddComponent<BurstFlash>();
@@ -357,6 +402,8 @@ void BuildCharacter(GameObject& root, const CharacterParts& parts) {
   flash.Burst = &burst;
   character.DeathEffect = &AddEffect(root, "DeathEffect", {0, 0.4f, 0}, kDeathParticles, 0.5f);
   character.LevelUpEffect = &AddEffect(root, "LevelUpEffect", {0, 0.6f, 0}, kLevelUpParticles, 0.8f);
+
+  BuildFeedback(root, character, parts);
 
   // A body with a box, so the water's trigger sees a die fall through it.
   auto& box = root.AddComponent<engine::BoxCollider>();
@@ -373,6 +420,8 @@ void AddCharacterTemplate(engine::Resources& resources) {
   CharacterParts parts;
   parts.solid = MaterialOnce(resources, "Character/Materials/Solid", true);
   parts.glow = MaterialOnce(resources, "Character/Materials/Glow", false);
+  parts.effect = MaterialOnce(resources, "Character/Materials/Effect", true, true);
+  parts.effectGlow = MaterialOnce(resources, "Character/Materials/EffectGlow", false, true);
   parts.disc = SpriteOnce(resources, "Character/Sprites/Disc", 0);
   parts.ring = SpriteOnce(resources, "Character/Sprites/Ring", 0.74f);
   parts.outline = SpriteOnce(resources, "Character/Sprites/Outline", 0.9f);
@@ -385,6 +434,9 @@ void AddCharacterTemplate(engine::Resources& resources) {
   parts.spring = MeshOnce(resources, items.Spring());
   parts.wings = MeshOnce(resources, items.Wings());
   parts.burst = MeshOnce(resources, items.Burst());
+  parts.dust = MeshOnce(resources, EffectMeshes::DustRing());
+  parts.crown = MeshOnce(resources, EffectMeshes::SplashCrown());
+  parts.ripple = MeshOnce(resources, EffectMeshes::Ripple());
   resources.AddTemplate("Character", engine::Template{"Character", [parts](GameObject& root) {
                                                         BuildCharacter(root, parts);
                                                       }});

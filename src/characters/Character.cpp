@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "characters/CharacterManager.h"
+#include "characters/DieFeedback.h"
 #include "characters/IdleObjects.h"
 #include "core/GameFlags.h"
 #include "core/LogSystem.h"
@@ -73,7 +74,11 @@ void Character::Awake() {
 
 void Character::Start() { ApplyMaterial(); }
 
-void Character::Update() { ApplyMaterial(); }
+// The spring is spent by its landing, before its countdown runs out.
+void Character::Update() {
+  ApplyMaterial();
+  if (SpringBuff && SpringBuff->activeSelf() && CurrentBuff != ::TableType::Buf2) SpringBuff->SetActive(false);
+}
 
 void Character::OnDestroy() {
   CharacterManager::Forget(*this);
@@ -88,6 +93,7 @@ void Character::ResetAsNew() {
   scene().tweens().Kill(transform());
   ReturnModelToPool();
   StopBuffRoutines();
+  if (Feedback) Feedback->Reset();
   _asMade.Restore();
   FragPointsCount = 0;
   CharacterId = -1;
@@ -152,6 +158,7 @@ void Character::UpdateLevelText(float fragPoints) {
     if (LevelText) LevelText->text = std::to_string(static_cast<int>(CurrentDice.Type) + 1);
   }
   SetProgress();
+  if (Feedback) Feedback->ShowGain(fragPoints);
   if (CharacterId < 0) PlayerScore = SaturatingAdd(PlayerScore, static_cast<int>(fragPoints));
 }
 
@@ -187,6 +194,7 @@ void Character::SetDiceModel(const DiceCustomize* newCustomize) {
 // A model of the first skin goes back without a bot colour, so the next die to take it starts clean.
 void Character::ReturnModelToPool() {
   if (!DiceObject) return;
+  if (Feedback) Feedback->SettleModel();
   if (_customize.Id == 0 && DiceMesh && CharacterManager::PlayerColor) {
     DiceMesh->SetSharedMaterial(CharacterManager::PlayerColor);
   }
@@ -231,6 +239,7 @@ void Character::BuffReceive(::TableType buff) {
   PaintLabel();
   if (CurrentBuff == ::TableType::Buf3) SetShown(WingsBuff, true);
   if (CurrentBuff == ::TableType::Buf1) SetShown(ShieldBuff, true);
+  if (CurrentBuff == ::TableType::Buf2) SetShown(SpringBuff, true);
   _buffCoroutine = StartRoutine(BuffTimer(UpgradeManager::CalcBuffDuration(record->second)));
 }
 
@@ -316,6 +325,10 @@ void Character::PickUpItem() {
   SetShown(PickUpEffect, true);
 }
 
+void Character::KnockOff(engine::Vector3 direction) {
+  if (Feedback) Feedback->KnockOff(direction);
+}
+
 void Character::TurnOffAllEffects() {
   if (_buffCoroutine) StopRoutine(*_buffCoroutine);
   _buffCoroutine.reset();
@@ -329,27 +342,31 @@ void Character::TurnOffAllEffects() {
 void Character::RandomDie() {
   TurnOffAllEffects();
   SetShown(DeathEffect, true);
+  if (Feedback) Feedback->Leave();
   StartRoutine(HideModelLater());
 }
 
 engine::Routine Character::HideModelLater() {
   co_await engine::WaitForSeconds{kEffectSeconds};
+  while (Feedback && Feedback->leaving()) co_await engine::NextFrame{};
   SetShown(DiceObject, false);
   SetShown(PlayerMark, false);
 }
 
 void Character::RevivePlayer() {
   _dead = false;
+  if (Feedback) Feedback->SettleModel();
   SetShown(DiceObject, true);
   SetShown(DeathEffect, false);
   SetShown(Canvas, true);
   ShowPlayerMark();
 }
 
+// A die knocked off or falling in plays its way out before it goes; any other just vanishes.
 void Character::Remove() {
   TurnOffAllEffects();
   SetShown(DeathEffect, true);
-  SetShown(DiceObject, false);
+  if (!Feedback || Feedback->Leave() == DieFeedback::Exit::None) SetShown(DiceObject, false);
   SetShown(PlayerMark, false);
   SetShown(Canvas, false);
   StartRoutine(DestroyLater());
@@ -359,6 +376,7 @@ void Character::Remove() {
 engine::Routine Character::DestroyLater() {
   SetShown(Canvas, false);
   co_await engine::WaitForSeconds{kEffectSeconds};
+  while (Feedback && Feedback->leaving()) co_await engine::NextFrame{};
   if (_idle) {
     ReturnModelToPool();
     _idle->Give(gameObject());

@@ -18,6 +18,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
+class DieFeedback;
 class IdleObjects;
 
 namespace engine {
@@ -67,6 +68,7 @@ class Character : public engine::Component, public PayloadObject {
   engine::GameObject* PickUpEffect = nullptr;
   engine::GameObject* DeathEffect = nullptr;
   engine::GameObject* LevelUpEffect = nullptr;
+  DieFeedback* Feedback = nullptr;  // may be unset: the die then shows no landings, tumbles or gains
   engine::Slider* ProgressSlider = nullptr;
   engine::Image* Icon = nullptr;
   std::vector<BuffColors> BuffColorsList;  // rows Empty, Buf1, Buf2, Buf3
@@ -113,6 +115,8 @@ class Character : public engine::Component, public PayloadObject {
   void BuffTimeout();
 
   void PickUpItem();
+  // The die lost a fight and is sent off along `direction`; only its look changes.
+  void KnockOff(engine::Vector3 direction);
   void TurnOffAllEffects();
   void RandomDie();
   void RevivePlayer();

@@ -351,6 +351,10 @@ bool CharacterManager::CharacterConflictResolver(Character& mover, engine::Vecto
   Character& winner = moverWins ? mover : *holder;
   Character& loser = moverWins ? *holder : mover;
   const int loserId = loser.CharacterId;
+  // Only the look: a beaten holder is driven on the way the mover came, a beaten mover thrown back.
+  const engine::Vector3 push =
+      LevelGenerator::ConvertIndexToVector3(cellId, 0) - LevelGenerator::ConvertIndexToVector3(mover.CurrentCellId, 0);
+  loser.KnockOff(moverWins ? push : -push);
   // The cell changes hands first: a bot killed here is replaced at once, and its replacement
   // must not be put on the cell being fought over.
   if (moverWins) {

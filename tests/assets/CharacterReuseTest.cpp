@@ -9,11 +9,13 @@
 #include "assets/DiceTemplates.h"
 #include "characters/BuffAnimation.h"
 #include "characters/Character.h"
+#include "characters/DieFeedback.h"
 #include "characters/CharacterManagerForGame.h"
 #include "characters/IdleObjects.h"
 #include "data/DataManager.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -22,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
 #include "game/core/BusTest.h"
+#include "progression/UpgradeManager.h"
 
 namespace {
 
@@ -149,6 +152,60 @@ TEST_F(CharacterReuseTest, ADieDealtAgainAfterAFullLifeMatchesANewOne) {
   std::string made = Describe(fresh);
   EXPECT_EQ(reused, made);
   EXPECT_NE(used.DiceObject, nullptr);
+}
+
+// Each buff shows its own object, drawn with a mesh, for as long as it runs: the helmet and the
+// wings until their countdown ends, the spring until the landing spends it.
+TEST_F(CharacterReuseTest, EachBuffShowsItsObjectWhileItRunsAndHidesItAfter) {
+  using engine::GameObject;
+  struct Case {
+    const char* name;
+    TableType buff;
+    GameObject* Character::*object;
+    bool spentByLanding;
+  };
+  for (const Case& c : {Case{"helmet", TableType::Buf1, &Character::ShieldBuff, false},
+                        Case{"spring", TableType::Buf2, &Character::SpringBuff, true},
+                        Case{"wings", TableType::Buf3, &Character::WingsBuff, false}}) {
+    SCOPED_TRACE(c.name);
+    Character& die = Make();
+    die.SetCharacterId(DataManager::BaseData().DefaultPlayerId);
+    die.SetLevel(1);
+    die.BuffReceive(c.buff);
+    Frames(1);
+    for (GameObject* Character::*other : {&Character::ShieldBuff, &Character::SpringBuff, &Character::WingsBuff}) {
+      EXPECT_EQ((die.*other)->activeSelf(), other == c.object) << (die.*other)->name();
+    }
+    GameObject& shown = *(die.*c.object);
+    const auto* renderer = shown.GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    const engine::Mesh* mesh = scene->resources().FindMesh(renderer->mesh);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_GT(mesh->indices.size(), 30u);
+    if (c.spentByLanding) {
+      die.CurrentBuff = TableType::Empty;
+      Frames(1);
+    } else {
+      const Buff& record = DataManager::CurrentLevelData().BuffDictionary.at(c.buff);
+      Frames(static_cast<int>(UpgradeManager::CalcBuffDuration(record) * 30) + 3);
+    }
+    EXPECT_FALSE(shown.activeSelf());
+    EXPECT_EQ(die.CurrentBuff, TableType::Empty);
+    scene->Destroy(&die.gameObject());
+    Frames(1);
+  }
+}
+
+// A die taken off mid-jump, as at a win, has no landing to play: it goes as it always did.
+TEST_F(CharacterReuseTest, ADieRemovedInTheAirVanishesAtOnce) {
+  Character& die = Make();
+  die.ReturnTo(&idle);
+  die.SetCharacterId(3);
+  die.SetLevel(1);
+  die.IsMovingNow = true;
+  die.Remove();
+  EXPECT_FALSE(die.Feedback->leaving());
+  EXPECT_FALSE(die.DiceObject->activeSelf());
 }
 
 }  // namespace

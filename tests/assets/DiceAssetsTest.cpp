@@ -16,6 +16,8 @@
 #include "assets/DiceTemplates.h"
 #include "characters/BuffAnimation.h"
 #include "characters/Character.h"
+#include "characters/DieFeedback.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -322,6 +324,46 @@ TEST_F(CharacterTemplateTest, FourBuffRowsInOrderAndOnlyTheSpringHidesTheNumber)
   EXPECT_NE(rows[0].MainCircleColor, rows[1].MainCircleColor);
   EXPECT_NE(rows[1].BuffBarColor, rows[2].BuffBarColor);
   EXPECT_NE(rows[2].BuffBarColor, rows[3].BuffBarColor);
+}
+
+// The label hangs over the die and is drawn over the scene: a buff object has to be big enough
+// to read and reach out from under the label's disc, below it or beside it.
+TEST_F(CharacterTemplateTest, EveryBuffObjectIsLargeAndReachesOutFromBehindTheLabel) {
+  const GameObject& canvas = *character->Canvas;
+  const auto& ring = *character->BuffCircleOutline->gameObject().GetComponent<engine::RectTransform>();
+  const float unit = canvas.transform().localScale.y;
+  const float highestCanvas = 0.25f;  // the canvas rises with the tier
+  const float labelBottom = highestCanvas + (ring.anchoredPosition.y - ring.sizeDelta.y / 2) * unit;
+  const float labelHalfWidth = ring.sizeDelta.x / 2 * unit;
+  for (GameObject* buff : {character->ShieldBuff, character->SpringBuff, character->WingsBuff}) {
+    SCOPED_TRACE(buff->name());
+    const engine::Mesh* mesh = dice.MeshOf(*buff);
+    ASSERT_NE(mesh, nullptr);
+    const float scale = buff->transform().localScale.x;
+    const auto extent = ExtentOf(*mesh);
+    const Vector3 size = (extent.max - extent.min) * scale;
+    EXPECT_GT(std::max(size.x, size.y), 0.7f) << "as large as the die at least";
+    float lowest = 1e9f, widest = 0;
+    for (Vector3 p : mesh->positions) {
+      lowest = std::min(lowest, buff->transform().localPosition.y + p.y * scale);
+      widest = std::max(widest, std::abs(p.x * scale));
+    }
+    EXPECT_TRUE(lowest < labelBottom - 0.2f || widest > labelHalfWidth + 0.2f)
+        << "lowest " << lowest << ", widest " << widest << ": hidden behind the label";
+  }
+  auto* feedback = root->GetComponent<DieFeedback>();
+  ASSERT_EQ(character->Feedback, feedback);
+  for (GameObject* effect : {feedback->Dust, feedback->Splash, feedback->Flash, feedback->GainPop}) {
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FALSE(effect->activeSelf()) << effect->name();
+  }
+  for (const GameObject* part : {feedback->Dust, feedback->Crown, feedback->Ripple, feedback->Flash}) {
+    ASSERT_NE(part, nullptr);
+    const engine::Mesh* mesh = dice.MeshOf(*part);
+    ASSERT_NE(mesh, nullptr) << part->name();
+    EXPECT_TRUE(mesh->IsWellFormed()) << part->name();
+  }
+  EXPECT_NE(feedback->GainText, nullptr);
 }
 
 }  // namespace

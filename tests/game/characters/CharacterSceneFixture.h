@@ -134,8 +134,8 @@ class CharacterSceneTest : public LevelSceneTest {
   }
 
   // A die placed by hand, as the manager's creation would place it.
-  Character& Place(int id, engine::Vector2Int cell, int level) {
-    engine::GameObject* object = scene.Instantiate("Character", managerObject);
+  Character& Place(int id, engine::Vector2Int cell, int level, const char* templateName = "Character") {
+    engine::GameObject* object = scene.Instantiate(templateName, managerObject);
     Character& character = *object->GetComponent<Character>();
     character.SetCharacterId(id);
     character.transform().localPosition = LevelGenerator::ConvertIndexToVector3(cell, 0);
