@@ -47,7 +47,11 @@ void Renew(std::shared_ptr<LevelCell>& cell, engine::Vector2Int id, ::TableType 
     return;
   }
   cell = std::make_shared<LevelCell>(id, kind);
-  if (held && spare.size() < kHeldBackCells) spare.push_back(std::move(held));
+  if (!held) return;
+  // A cell held for good (by a holder that outlived its game) must not keep its place: the
+  // longest held gives way, or a full list of them would cost a cell on every line.
+  if (spare.size() >= kHeldBackCells) spare.erase(spare.begin());
+  spare.push_back(std::move(held));
 }
 
 }  // namespace

@@ -33,7 +33,15 @@ std::string_view ADManager::DefaultAppKey() { return DICEHOP_AD_APP_KEY; }
 
 ADManager::~ADManager() {
   Dispose();
-  if (current_ == this) current_ = nullptr;
+  Leave();
+}
+
+// A game that is gone shows no advertisement: a later game must not start out blocked.
+void ADManager::Leave() {
+  if (current_ != this) return;
+  current_ = nullptr;
+  watchingNow_ = false;
+  ScreenBlocked = false;
 }
 
 void ADManager::SetProvider(std::unique_ptr<AdvertisingProvider> provider) {
@@ -127,7 +135,7 @@ void ADManager::Update() {
 
 void ADManager::OnDestroy() {
   Dispose();
-  if (current_ == this) current_ = nullptr;
+  Leave();
 }
 
 // The music is paused for the advertisement; what is saved is the player's choice before it.

@@ -71,6 +71,7 @@ class ADManager : public engine::Component,
 
  private:
   void ShowAD(AdvertisingProvider::Kinds kinds, std::function<void()> onEnd, std::function<void()> onFail);
+  void Leave();
   void FinishWatch();
   void FinishFailWatch();
   void EndWatching();

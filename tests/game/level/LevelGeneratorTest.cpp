@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -222,6 +223,32 @@ TEST_F(GeneratorFixture, SlidingTakesNothingFromTheHeap) {
   EXPECT_EQ(AllocationCount() - before, 0u);
   ASSERT_TRUE(level.contains(319));
   EXPECT_EQ(level.at(319)[4]->Id, (engine::Vector2Int{319, 4}));
+}
+
+// Cells held when their line is made over (a collapse timer, a revive) serve again once let go,
+// even after a run of others that are never let go.
+TEST_F(GeneratorFixture, CellsHeldForGoodDoNotMakeEveryLaterHeldCellCostTheHeap) {
+  base.ElementsInDictionary = 20;
+  engine::Random::Seed(13);
+  LevelGenerator::GenerateLevel(level, 100000, base, data);
+  int x = 0;
+  std::vector<std::shared_ptr<LevelCell>> forever;
+  for (; x < 60; ++x) {
+    forever.push_back(level.at(x)[2]);
+    LevelGenerator::GenerateLine(level, x, x + 19, base, data);
+  }
+  // A cell held over its line's making over and let go a few lines later, again and again.
+  const auto holdAndLetGo = [&](int lines) {
+    std::array<std::shared_ptr<LevelCell>, 4> held;  // each let go four lines on
+    for (int end = x + lines; x < end; ++x) {
+      held[static_cast<std::size_t>(x) % held.size()] = level.at(x)[5];
+      LevelGenerator::GenerateLine(level, x, x + 19, base, data);
+    }
+  };
+  holdAndLetGo(100);
+  const std::size_t before = AllocationCount();
+  holdAndLetGo(300);
+  EXPECT_EQ(AllocationCount() - before, 0u);
 }
 
 TEST_F(GeneratorFixture, RefusesWhatItCannotBuildAndKeepsTheStore) {

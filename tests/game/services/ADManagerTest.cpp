@@ -231,6 +231,18 @@ INSTANTIATE_TEST_SUITE_P(
                "AD.WinReward"}),
     [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
+// The next game (a second headless run, the next test) starts with nothing on screen.
+TEST_F(ADManagerTest, AManagerDestroyedWhileAnAdvertisementShowsLeavesNothingWatchedOrBlocked) {
+  StartWithFake(AdvertisingProvider::kRewardedVideo);
+  Watch(ADType::Rewarded, EventType::Game::Continue);
+  ASSERT_TRUE(ADManager::WatchingNow());
+  ASSERT_TRUE(ADManager::ScreenBlocked);
+  scene->Destroy(&manager->gameObject());
+  Frames(1);
+  EXPECT_FALSE(ADManager::WatchingNow());
+  EXPECT_FALSE(ADManager::ScreenBlocked);
+}
+
 TEST_F(ADManagerTest, NothingLoadedFailsAtTheNextFrameAfterRestoringMusicAndScreen) {
   FakeProvider& fake = StartWithFake(AdvertisingProvider::kInterstitial);
 
