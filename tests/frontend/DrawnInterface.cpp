@@ -89,7 +89,7 @@ void DrawnInterface::Add(const engine::UiDrawItem& item, bool world, std::vector
   if (item.image) {
     const bool button = IsButtonFace(object);
     const engine::Rect shown = Clip(item, rect);
-    if (!shown.IsEmpty()) drawn.push_back({object.name(), shown, item.color.a, {}, &object, button, world, shown != rect});
+    if (!shown.IsEmpty()) drawn.push_back({object.name(), shown, item.color.a, {}, &object, button, world, shown != rect, item.color});
     return;
   }
   if (item.text->text.empty()) return;
@@ -99,7 +99,7 @@ void DrawnInterface::Add(const engine::UiDrawItem& item, bool world, std::vector
   rect = Bounds(layout_.quads());
   const engine::Rect shown = Clip(item, rect);
   if (!shown.IsEmpty()) {
-    drawn.push_back({object.name(), shown, item.color.a, item.text->text, &object, false, world, shown != rect});
+    drawn.push_back({object.name(), shown, item.color.a, item.text->text, &object, false, world, shown != rect, item.color});
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiDrawList.h"
 #include "frontend/RenderQueue.h"
@@ -34,6 +35,7 @@ struct Drawn {
   bool button = false;  // the picture that takes a button's taps
   bool world = false;   // hung over something in the world, like a die's level badge
   bool cut = false;     // partly hidden by the mask it is clipped to
+  engine::Color color;
 };
 
 // Phone screens: 9:16, 3:4 and 9:19.5, at the canvas's reference width.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "DrawnInterface.h"
 #include "assets/DiceTemplates.h"
 #include "assets/InterfaceLayout.h"
 #include "engine/anim/Animator.h"
@@ -18,8 +19,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
-#include "frontend/GlyphAtlas.h"
-#include "frontend/TextLayout.h"
 #include "game/progression/ProgressionFixture.h"
 #include "progression/AchievementManager.h"
 #include "services/ADManager.h"
@@ -38,12 +37,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 30;
 
-const frontend::GlyphAtlas& Atlas(bool bold) {
-  static const auto regular = std::make_unique<frontend::GlyphAtlas>(frontend::GlyphAtlas::FindFontFile(false));
-  static const auto heavy = std::make_unique<frontend::GlyphAtlas>(frontend::GlyphAtlas::FindFontFile(true));
-  return bold ? *heavy : *regular;
-}
-
 // No video ever loads, as with "--ads none".
 class NoVideoProvider : public AdvertisingProvider {
  public:
@@ -56,16 +49,8 @@ class NoVideoProvider : public AdvertisingProvider {
   void Hide(Kinds) override {}
 };
 
-// Something drawn on the screen, in screen pixels: a text's laid-out glyphs, or a picture.
-struct Drawn {
-  const engine::GameObject* object = nullptr;
-  std::string name;
-  engine::Rect rect;
-  engine::Color color;
-  std::string text;  // empty for a picture
-};
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) { return !a.Intersect(b).IsEmpty(); }
+using drawn::Drawn;
+using drawn::Overlap;
 
 bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
   return inner.xMin() >= outer.xMin() - 0.5f && inner.xMax() <= outer.xMax() + 0.5f &&
@@ -79,12 +64,7 @@ bool HasAncestor(const engine::GameObject& object, const engine::GameObject& anc
   return false;
 }
 
-bool InButton(const engine::GameObject& object) {
-  for (const engine::GameObject* at = &object; at; at = at->parent()) {
-    if (at->GetComponent<engine::Button>()) return true;
-  }
-  return false;
-}
+bool InButton(const engine::GameObject& object) { return drawn::OwningButton(object) != nullptr; }
 
 // Relative luminance and contrast ratio as the web's accessibility guidelines define them.
 float Luminance(const engine::Color& c) {
@@ -137,30 +117,7 @@ class MenuScreensLayoutTest : public ProgressionTest, public ::testing::WithPara
   }
 
   // What the canvas draws this frame, back to front; texts by their glyphs.
-  std::vector<Drawn> DrawnNow() {
-    engine::UiDrawList list;
-    list.Build(scene);
-    std::vector<Drawn> drawn;
-    for (const engine::UiDrawItem& item : list.items()) {
-      const engine::GameObject& object = item.graphic->gameObject();
-      if (item.image) {
-        drawn.push_back({&object, object.name(), item.screenRect.Normalized(), item.color, {}});
-        continue;
-      }
-      if (item.text->text.empty()) continue;
-      const float pixels = static_cast<float>(item.text->fontSize) * item.pixelScale;
-      layout.Lay(Atlas(item.text->bold), item.text->text, pixels, item.screenRect.Normalized(), item.text->alignment);
-      if (layout.quads().empty()) continue;
-      engine::Rect box = layout.quads().front().position.Normalized();
-      for (const frontend::GlyphQuad& glyph : layout.quads()) {
-        const engine::Rect g = glyph.position.Normalized();
-        box = engine::Rect::MinMax({std::min(box.xMin(), g.xMin()), std::min(box.yMin(), g.yMin())},
-                                   {std::max(box.xMax(), g.xMax()), std::max(box.yMax(), g.yMax())});
-      }
-      drawn.push_back({&object, object.name(), box, item.color, item.text->text});
-    }
-    return drawn;
-  }
+  std::vector<Drawn> DrawnNow() { return canvas.Collect(scene); }
 
   static const Drawn* Find(const std::vector<Drawn>& drawn, std::string_view name) {
     const auto found = std::ranges::find_if(drawn, [&](const Drawn& d) { return d.name == name; });
@@ -215,7 +172,7 @@ class MenuScreensLayoutTest : public ProgressionTest, public ::testing::WithPara
   }
 
   UserInterfaceManager* ui = nullptr;
-  frontend::TextLayout layout;
+  drawn::DrawnInterface canvas;
 };
 
 // A preview die hopping on the near tables must not peep out beside the card.
