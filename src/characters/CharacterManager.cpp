@@ -89,7 +89,7 @@ const char* CharacterManager::ColorName(DiceColor color) {
 }
 
 void CharacterManager::Start() {
-  GEMP::AddAllInterfaceListeners(&Listener());
+  subscription_.Subscribe(&Listener());
   _defaultPlayerId = DataManager::BaseData().DefaultPlayerId;
   _buffCoroutine.clear();
   _characterJumpSpeed.clear();
@@ -124,7 +124,7 @@ void CharacterManager::LoadModelsAndColors() {
 }
 
 void CharacterManager::OnDestroy() {
-  if (hasStarted()) Dispose();
+  Dispose();
   // The pool's models are this manager's children and go with it.
   if (_poolOwner == this) {
     DicesPool.reset();
@@ -132,7 +132,7 @@ void CharacterManager::OnDestroy() {
   }
 }
 
-void CharacterManager::Dispose() { GEMP::RemoveAllInterfaceListeners(&Listener()); }
+void CharacterManager::Dispose() { subscription_.Cancel(); }
 
 void CharacterManager::Register(Character& character) {
   spare_nodes::Set(_characters, character.CharacterId, &character);

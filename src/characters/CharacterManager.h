@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BusSubscription.h"
 #include "core/IEventBase.h"
 #include "core/Pool.h"
 #include "engine/math/Vector2Int.h"
@@ -133,4 +134,7 @@ class CharacterManager : public engine::Component {
   static inline CharacterManager* _poolOwner = nullptr;
   // Springs are taken all through a level; the list keeps its room, and holds no cell after.
   std::vector<std::shared_ptr<LevelCell>> springLandings_;
+
+  // Last, so the listener leaves the bus before anything it holds goes.
+  BusSubscription subscription_;
 };

@@ -80,6 +80,8 @@ void GEMP::RemoveAllInterfaceListeners(IEventBase* listener) {
   instanceMethods.erase(found);
 }
 
+bool GEMP::IsListening(const IEventBase* listener) { return TheInstanceMethods().contains(listener); }
+
 void GEMP::ClearAllEvents() {
   for (GEMPEvent& event : eventList_) event.Reset();
   TheInstanceMethods().clear();

@@ -27,6 +27,7 @@ class GEMP {
   // The same against a given interface list instead of the game's catalogue.
   static void AddInterfaceListeners(IEventBase* listener, std::span<const EventInterface> interfaces);
   static void RemoveAllInterfaceListeners(IEventBase* listener);
+  static bool IsListening(const IEventBase* listener);
 
   // Inline: the hot path is a table look-up, a few flag tests and the handler calls.
   static void Emit(EventValue type, const Payload& data = {}) {

@@ -105,8 +105,7 @@ void KeepBelow(engine::Transform& view, engine::Vector3 point, float tangent) {
 CameraManager::~CameraManager() { Dispose(); }
 
 void CameraManager::Awake() {
-  GEMP::AddAllInterfaceListeners(this);
-  _registered = true;
+  subscription_.Subscribe(this);
   if (!CameraComponent()) LogError("no camera under " + gameObject().name());
   _oldPosition = transform().position();
 }
@@ -114,9 +113,7 @@ void CameraManager::Awake() {
 void CameraManager::OnDestroy() { Dispose(); }
 
 void CameraManager::Dispose() {
-  if (!_registered) return;
-  _registered = false;
-  GEMP::RemoveAllInterfaceListeners(this);
+  subscription_.Cancel();
 }
 
 engine::Camera* CameraManager::CameraComponent() {

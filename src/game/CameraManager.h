@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BusSubscription.h"
 #include "core/Payload.h"
 #include "core/events/IEventCamera.h"
 #include "core/events/IEventGame.h"
@@ -85,9 +86,11 @@ class CameraManager : public engine::Component, public IEventGame, public IEvent
   float _zoomSpeedInterpolation = 0;
   bool _isGamePaused = true;
   bool _isLevelPreviewShown = false;
-  bool _registered = false;
   engine::Vector3 _lastGamePosition;
   engine::Quaternion _lastGameRotation;
   engine::Vector3 _lastCameraGamePosition;
   engine::Quaternion _lastCameraGameRotation;
+
+  // Last, so the listener leaves the bus before anything it holds goes.
+  BusSubscription subscription_;
 };

@@ -8,13 +8,11 @@
 
 // Registering at the start step is early enough: the factory stands before the game manager,
 // so it starts first.
-void FabricManger::Start() { GEMP::AddAllInterfaceListeners(this); }
+void FabricManger::Start() { subscription_.Subscribe(this); }
 
-void FabricManger::OnDestroy() {
-  if (hasStarted()) Dispose();
-}
+void FabricManger::OnDestroy() { Dispose(); }
 
-void FabricManger::Dispose() { GEMP::RemoveAllInterfaceListeners(this); }
+void FabricManger::Dispose() { subscription_.Cancel(); }
 
 // A missing template is reported by the scene and creates nothing.
 void FabricManger::Create(std::string_view path, engine::GameObject* parent) { scene().Instantiate(path, parent); }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/BusSubscription.h"
 #include "core/events/IEventFabric.h"
 #include "engine/scene/Component.h"
 
@@ -42,4 +43,7 @@ class FabricManger : public engine::Component, public IEventFabric {
  private:
   void Create(std::string_view path, engine::GameObject* parent);
   static void NotImplemented(std::string_view what);
+
+  // Last, so the listener leaves the bus before anything it holds goes.
+  BusSubscription subscription_;
 };

@@ -43,7 +43,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
   if (engine::Platform* platform = scene().platform()) platform->SetTargetFrameRate(kTargetFrameRate);
-  GEMP::AddAllInterfaceListeners(this);
+  subscription_.Subscribe(this);
   LogSystem::LogImportanceParam = ShowLogsAbove;
   ResourceManager::Init();
   GEMP::Emit(EventType::Fabric::CreateAnalyticsManager);
@@ -65,7 +65,7 @@ void GameManager::Start() {
 
 void GameManager::OnDestroy() {
   DestroyLoader();
-  if (hasStarted()) GEMP::RemoveAllInterfaceListeners(this);
+  subscription_.Cancel();
 }
 
 void GameManager::OnApplicationPause(bool paused) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BusSubscription.h"
 #include "core/GameFlags.h"
 #include "core/LogSystem.h"
 #include "core/events/IEventGame.h"
@@ -91,4 +92,7 @@ class GameManager : public engine::Component,
   engine::GameObject* loaderObject_ = nullptr;
   bool _showRateUs = false;
   float shadowDistance_ = kPlayShadowDistance;
+
+  // Last, so the listener leaves the bus before anything it holds goes.
+  BusSubscription subscription_;
 };

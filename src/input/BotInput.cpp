@@ -18,25 +18,19 @@
 void BotInput::Awake() { _globalLevel = &LevelManager::Level; }
 
 void BotInput::Start() {
-  if (!_subscribed) GEMP::AddAllInterfaceListeners(this);
-  _subscribed = true;
+  subscription_.Subscribe(this);
   _listening = true;
   _readyToJump = true;
 }
 
 void BotInput::OnDestroy() {
   if (_idle) _idle->Forget(gameObject());
-  if (_subscribed) {
-    Dispose();
-  } else {
-    StopAllRoutines();
-  }
+  Dispose();
 }
 
 void BotInput::Dispose() {
   StopAllRoutines();
-  GEMP::RemoveAllInterfaceListeners(this);
-  _subscribed = false;
+  subscription_.Cancel();
   _listening = false;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "characters/BotController.h"
+#include "core/BusSubscription.h"
 #include "core/events/IEventBotAI.h"
 #include "core/events/IEventCharacterRemove.h"
 #include "core/events/IEventGame.h"
@@ -97,6 +98,8 @@ class BotInput : public engine::Component,
   IdleObjects* _idle = nullptr;
   // An idle controller stays on the bus, deaf, so dealing it again costs no subscription; it
   // hears again from its next start, as a new one would from its first.
-  bool _subscribed = false;
   bool _listening = false;
+
+  // Last, so the listener leaves the bus before anything it holds goes.
+  BusSubscription subscription_;
 };

@@ -6,14 +6,12 @@
 
 void InputManager::Start() {
   width = static_cast<float>(scene().input().screenWidth()) * 0.5f;
-  GEMP::AddAllInterfaceListeners(this);
+  subscription_.Subscribe(this);
 }
 
-void InputManager::OnDestroy() {
-  if (hasStarted()) Dispose();
-}
+void InputManager::OnDestroy() { Dispose(); }
 
-void InputManager::Dispose() { GEMP::RemoveAllInterfaceListeners(this); }
+void InputManager::Dispose() { subscription_.Cancel(); }
 
 // Only finger 0, and only in the frame it lands: a held or second finger does nothing.
 void InputManager::Update() {

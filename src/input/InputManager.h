@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BusSubscription.h"
 #include "core/events/IEventBotAI.h"
 #include "core/events/IEventGame.h"
 #include "core/events/IEventInputManager.h"
@@ -51,4 +52,7 @@ class InputManager : public engine::Component,
   bool _isGamePaused = true;
   float width = 0;
   bool _isFirstTouch = true;
+
+  // Last, so the listener leaves the bus before anything it holds goes.
+  BusSubscription subscription_;
 };

@@ -58,14 +58,14 @@ std::shared_ptr<LevelCell> LevelManager::GetCellById(engine::Vector2Int id) {
 bool LevelManager::ContainsIndexInLevel(engine::Vector2Int id) { return FindCell(id) != nullptr; }
 
 void LevelManager::Awake() {
-  GEMP::AddAllInterfaceListeners(&Listener());
+  subscription_.Subscribe(&Listener());
   PrefabAndPoolInitialization(DataManager::PlayerData().CurrentLocation);
   InstantiateEnvironment();
 }
 
 void LevelManager::OnDestroy() { Dispose(); }
 
-void LevelManager::Dispose() { GEMP::RemoveAllInterfaceListeners(&Listener()); }
+void LevelManager::Dispose() { subscription_.Cancel(); }
 
 void LevelManager::PrefabAndPoolInitialization(const Location& location) {
   EmptyPools();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BusSubscription.h"
 #include "core/IEventBase.h"
 #include "core/Pool.h"
 #include "data/TableType.h"
@@ -133,4 +134,7 @@ class LevelManager : public engine::Component {
   const engine::Template* _backgroundTemplate = nullptr;
   const engine::Template* _fogTemplate = nullptr;
   const engine::Template* _finishTemplate = nullptr;
+
+  // Last, so the listener leaves the bus before anything it holds goes.
+  BusSubscription subscription_;
 };

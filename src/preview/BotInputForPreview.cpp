@@ -16,19 +16,13 @@
 
 void BotInputForPreview::Awake() { _globalLevel = &LevelManager::Level; }
 
-void BotInputForPreview::Start() { GEMP::AddAllInterfaceListeners(this); }
+void BotInputForPreview::Start() { subscription_.Subscribe(this); }
 
-void BotInputForPreview::OnDestroy() {
-  if (hasStarted()) {
-    Dispose();
-  } else {
-    StopAllRoutines();
-  }
-}
+void BotInputForPreview::OnDestroy() { Dispose(); }
 
 void BotInputForPreview::Dispose() {
   StopAllRoutines();
-  GEMP::RemoveAllInterfaceListeners(this);
+  subscription_.Cancel();
 }
 
 void BotInputForPreview::PrepareBotAndOccupyStartPosition(engine::Vector2Int position) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/BusSubscription.h"
 #include "core/events/IEventBotAI.h"
 #include "core/events/IEventCharacterRemove.h"
 #include "engine/math/Vector2Int.h"
@@ -67,4 +68,7 @@ class BotInputForPreview : public engine::Component, public IEventCharacterRemov
   float _readyToJumpTimer = 0;
   std::int32_t _forwardMoveDistance = 100;
   engine::RoutineHandle _steering;
+
+  // Last, so the listener leaves the bus before anything it holds goes.
+  BusSubscription subscription_;
 };

@@ -80,7 +80,7 @@ bool AchievementManager::LocationRequirementsMet(Location& location) {
 }
 
 void AchievementManager::Awake() {
-  GEMP::AddAllInterfaceListeners(this);
+  subscription_.Subscribe(this);
   SplitSkins();
   SplitLocations();
   currentJumpScore_ = 0;
@@ -91,7 +91,7 @@ void AchievementManager::Awake() {
 
 void AchievementManager::OnDestroy() { Dispose(); }
 
-void AchievementManager::Dispose() { GEMP::RemoveAllInterfaceListeners(this); }
+void AchievementManager::Dispose() { subscription_.Cancel(); }
 
 void AchievementManager::OnApplicationPause(bool paused) {
   if (paused) Save();

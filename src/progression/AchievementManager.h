@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/AchievementType.h"
+#include "core/BusSubscription.h"
 #include "core/events/IEventGame.h"
 #include "core/events/IEventGameWin.h"
 #include "core/events/IEventJumpScore.h"
@@ -105,4 +106,7 @@ class AchievementManager : public engine::Component,
   static inline std::vector<Location> locations_;
   static inline std::vector<Location> unlockedLocations_;
   static inline std::vector<Location> lockedLocations_;
+
+  // Last, so the listener leaves the bus before anything it holds goes.
+  BusSubscription subscription_;
 };

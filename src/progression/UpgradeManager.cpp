@@ -101,7 +101,7 @@ int UpgradeManager::CalculateOfflineTime() {
 }
 
 void UpgradeManager::Awake() {
-  GEMP::AddAllInterfaceListeners(this);
+  subscription_.Subscribe(this);
   AnnounceOfflineIncome();
 }
 
@@ -114,7 +114,7 @@ void UpgradeManager::AnnounceOfflineIncome() {
 
 void UpgradeManager::OnDestroy() { Dispose(); }
 
-void UpgradeManager::Dispose() { GEMP::RemoveAllInterfaceListeners(this); }
+void UpgradeManager::Dispose() { subscription_.Cancel(); }
 
 void UpgradeManager::OnApplicationPause(bool paused) {
   if (paused) SaveExitTime();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/BusSubscription.h"
 #include "core/Upgrade.h"
 #include "core/events/ICollectOfflineIncome.h"
 #include "core/events/IUpgradeLevelUp.h"
@@ -52,4 +53,7 @@ class UpgradeManager : public engine::Component,
   void AnnounceOfflineIncome();
 
   std::optional<std::int64_t> _currentGameSessionOfflineTime;  // seconds
+
+  // Last, so the listener leaves the bus before anything it holds goes.
+  BusSubscription subscription_;
 };

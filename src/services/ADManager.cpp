@@ -90,9 +90,7 @@ void ADManager::HideBanner(const Payload&) {
 
 void ADManager::Dispose() {
   if (provider_) provider_->SetListener(nullptr);
-  if (!registered_) return;
-  registered_ = false;
-  GEMP::RemoveAllInterfaceListeners(this);
+  subscription_.Cancel();
 }
 
 // The flags are process-wide; a new scene starts them afresh.
@@ -112,8 +110,7 @@ void ADManager::Start() {
     LogSystem::Log("ADManager: no advertising provider; every request fails", LogSystem::LogImportance::important,
                    LogSystem::NotificationType::Warning);
   }
-  GEMP::AddAllInterfaceListeners(this);
-  registered_ = true;
+  subscription_.Subscribe(this);
 }
 
 // A late outcome of a request already handled (an SDK callback after the watchdog) has no

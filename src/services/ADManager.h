@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/BusSubscription.h"
 #include "core/Payload.h"
 #include "core/events/IEventAD.h"
 #include "core/events/IEventHideBanner.h"
@@ -103,6 +104,8 @@ class ADManager : public engine::Component,
   std::atomic<bool> _rewardedLoaded{false};
 
   std::unique_ptr<AdvertisingProvider> provider_;
-  bool registered_ = false;
   static inline ADManager* current_ = nullptr;
+
+  // Last, so the listener leaves the bus before anything it holds goes.
+  BusSubscription subscription_;
 };

@@ -80,7 +80,7 @@ std::string_view AnalyticsManager::NameOf(ItemId itemId) {
 
 // Registered before the service is initialised, as at start nothing can emit in between.
 void AnalyticsManager::Awake() {
-  GEMP::AddAllInterfaceListeners(this);
+  subscription_.Subscribe(this);
   if (chosenClient) {
     client_ = chosenClient;
   } else {
@@ -94,7 +94,7 @@ void AnalyticsManager::Awake() {
 
 void AnalyticsManager::OnDestroy() { Dispose(); }
 
-void AnalyticsManager::Dispose() { GEMP::RemoveAllInterfaceListeners(this); }
+void AnalyticsManager::Dispose() { subscription_.Cancel(); }
 
 AnalyticsClient& AnalyticsManager::client() { return *client_; }
 

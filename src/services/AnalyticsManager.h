@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/BusSubscription.h"
 #include "core/Upgrade.h"
 #include "core/events/IAnalyticsResource.h"
 #include "core/events/IEventAnalytics.h"
@@ -82,4 +83,7 @@ class AnalyticsManager : public engine::Component, public IEventAnalytics, publi
   std::map<::Upgrade, std::string> upgradeSubcategory;
   std::unique_ptr<AnalyticsClient> ownClient_;
   AnalyticsClient* client_ = nullptr;
+
+  // Last, so the listener leaves the bus before anything it holds goes.
+  BusSubscription subscription_;
 };

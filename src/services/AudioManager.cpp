@@ -24,7 +24,7 @@ void AudioManager::SetMusicEnabled(bool enabled) {
 }
 
 void AudioManager::Start() {
-  GEMP::AddAllInterfaceListeners(this);
+  subscription_.Subscribe(this);
   _backgroundMusic = SourcesUnder(BackgroundMusicParent);
   _moveSounds = SourcesUnder(MoveSoundsParent);
   _deathSounds = SourcesUnder(DeathSoundsParent);
@@ -33,11 +33,9 @@ void AudioManager::Start() {
   _currentBackgroundTrack = 0;
 }
 
-void AudioManager::OnDestroy() {
-  if (hasStarted()) Dispose();
-}
+void AudioManager::OnDestroy() { Dispose(); }
 
-void AudioManager::Dispose() { GEMP::RemoveAllInterfaceListeners(this); }
+void AudioManager::Dispose() { subscription_.Cancel(); }
 
 // The parent's own sources first, then its children's, in hierarchy order.
 std::vector<engine::AudioSource*> AudioManager::SourcesUnder(engine::GameObject* parent) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/BusSubscription.h"
 #include "core/events/IEventAudio.h"
 #include "core/events/IEventCharacterLevelUp.h"
 #include "core/events/IEventCharacterRemove.h"
@@ -90,4 +91,7 @@ class AudioManager : public engine::Component,
   std::vector<engine::AudioSource*> _deathSounds;
   std::vector<engine::AudioSource*> _buffSounds;
   std::vector<engine::AudioSource*> _levelUpSounds;
+
+  // Last, so the listener leaves the bus before anything it holds goes.
+  BusSubscription subscription_;
 };

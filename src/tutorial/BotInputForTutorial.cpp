@@ -7,17 +7,14 @@
 #include "engine/scene/Scene.h"
 
 void BotInputForTutorial::Start() {
-  GEMP::AddAllInterfaceListeners(this);
-  _listening = true;
+  subscription_.Subscribe(this);
 }
 
 void BotInputForTutorial::OnDestroy() { Dispose(); }
 
 void BotInputForTutorial::Dispose() {
   StopAllRoutines();
-  if (!_listening) return;
-  _listening = false;
-  GEMP::RemoveAllInterfaceListeners(this);
+  subscription_.Cancel();
 }
 
 void BotInputForTutorial::PrepareBotAndOccupyStartPosition(const BotTutorialPath& bot, engine::Vector2Int position) {

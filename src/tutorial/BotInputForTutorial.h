@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 
+#include "core/BusSubscription.h"
 #include "core/events/IEventBotAI.h"
 #include "core/events/IEventCharacterRemove.h"
 #include "core/events/IEventGame.h"
@@ -63,5 +64,7 @@ class BotInputForTutorial : public engine::Component,
   std::deque<engine::Vector2Int> _path;
   engine::Vector2Int _currentPosition;
   BotTutorialPath _info;
-  bool _listening = false;
+
+  // Last, so the listener leaves the bus before anything it holds goes.
+  BusSubscription subscription_;
 };

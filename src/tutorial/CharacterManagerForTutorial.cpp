@@ -16,17 +16,6 @@
 #include "tutorial/BotInputForTutorial.h"
 #include "tutorial/TutorialManager.h"
 
-void CharacterManagerForTutorial::Start() {
-  CharacterManager::Start();
-  _listening = true;
-}
-
-void CharacterManagerForTutorial::Dispose() {
-  if (!_listening) return;
-  _listening = false;
-  CharacterManager::Dispose();
-}
-
 void CharacterManagerForTutorial::ForgetRoutines() {
   StopAllRoutines();
   for (auto& [character, routine] : _buffCoroutine) routine = std::nullopt;

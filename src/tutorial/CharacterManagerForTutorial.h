@@ -39,7 +39,8 @@ class CharacterManagerForTutorial : public CharacterManager,
   void AllTutorialStageCompleted(const Payload& data) override;
   void GlobalDestroy(const Payload& data) override;
   void SelectNewCustomize(const Payload& data) override;
-  void Dispose() override;
+  // Reached through each of the interfaces; all end the one subscription.
+  void Dispose() override { CharacterManager::Dispose(); }
 
   void CreatePlayer(const Payload& data);
   // The payload is the bot's die id: its index in the stage's bots plus one.
@@ -57,7 +58,6 @@ class CharacterManagerForTutorial : public CharacterManager,
 
  protected:
   IEventBase& Listener() override { return *this; }
-  void Start() override;
 
  private:
   static std::shared_ptr<LevelCell> StoredCell(engine::Vector2Int id);
@@ -75,5 +75,4 @@ class CharacterManagerForTutorial : public CharacterManager,
   TutorialStageData _currentTutorialStage;
   int _botIndex = 0;
   int _currentCheckPoint = 0;
-  bool _listening = false;
 };

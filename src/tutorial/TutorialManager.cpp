@@ -29,8 +29,7 @@ int TutorialManager::CurrentStepNumber() {
 }
 
 void TutorialManager::Start() {
-  GEMP::AddAllInterfaceListeners(this);
-  _listening = true;
+  subscription_.Subscribe(this);
   // A negative stage can only come from a damaged save: the tutorial starts over.
   CurrentStage = std::max(0, DataManager::PlayerData().TutorialStage);
   if (CurrentStage < static_cast<int>(DataManager::BaseData().TutorialStageData.size())) {
@@ -44,14 +43,10 @@ void TutorialManager::Start() {
   MarkTutorialStarted();
 }
 
-void TutorialManager::OnDestroy() {
-  if (_listening) Dispose();
-}
+void TutorialManager::OnDestroy() { Dispose(); }
 
 void TutorialManager::Dispose() {
-  if (!_listening) return;
-  _listening = false;
-  GEMP::RemoveAllInterfaceListeners(this);
+  subscription_.Cancel();
 }
 
 void TutorialManager::MarkTutorialStarted() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/BusSubscription.h"
 #include "core/EventValue.h"
 #include "core/events/IEventDestroy.h"
 #include "core/events/IEventTutorialCheckPoint.h"
@@ -46,5 +47,6 @@ class TutorialManager : public engine::Component,
   static void MarkTutorialStarted();
   static void SendStep(EventValue event, int step);
 
-  bool _listening = false;
+  // Last, so the listener leaves the bus before anything it holds goes.
+  BusSubscription subscription_;
 };

@@ -56,8 +56,7 @@ std::string CustomizeMenu::ModelPath(const DiceCustomize& skin) { return "Dice/"
 // Registered at creation, like the interface manager beside it, so the grid is built whenever
 // the achievement manager reports.
 void CustomizeMenu::Awake() {
-  GEMP::AddAllInterfaceListeners(this);
-  registered_ = true;
+  subscription_.Subscribe(this);
 }
 
 void CustomizeMenu::Start() { WireButtons(); }
@@ -65,9 +64,7 @@ void CustomizeMenu::Start() { WireButtons(); }
 void CustomizeMenu::OnDestroy() { Dispose(); }
 
 void CustomizeMenu::Dispose() {
-  if (!registered_) return;
-  registered_ = false;
-  GEMP::RemoveAllInterfaceListeners(this);
+  subscription_.Cancel();
 }
 
 UserInterfaceManager* CustomizeMenu::Interface() const { return gameObject().GetComponent<UserInterfaceManager>(); }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/BusSubscription.h"
 #include "core/events/IADLoaded.h"
 #include "core/events/IEventAchievementManagerInitializationComplete.h"
 #include "core/events/IEventCustomizeUnlocked.h"
@@ -112,5 +113,7 @@ class CustomizeMenu : public engine::Component,
   std::vector<DiceCustomizeSliderElement*> _customizeSliderElements;
   engine::Vector4 _mask;
   const char* _closedPropId = "_Closed";
-  bool registered_ = false;
+
+  // Last, so the listener leaves the bus before anything it holds goes.
+  BusSubscription subscription_;
 };

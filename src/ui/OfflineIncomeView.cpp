@@ -30,12 +30,12 @@ void OfflineIncomeView::Awake() {
     GetAdButton->AddOnClick([this] { OnGetAdPressed(); });
     GetAdButton->SetValue(fmt::format("x{0}", DataManager::BaseData().AD_OfflineIncomeRatio));
   }
-  GEMP::AddAllInterfaceListeners(this);
+  subscription_.Subscribe(this);
 }
 
 void OfflineIncomeView::OnDestroy() { Dispose(); }
 
-void OfflineIncomeView::Dispose() { GEMP::RemoveAllInterfaceListeners(this); }
+void OfflineIncomeView::Dispose() { subscription_.Cancel(); }
 
 std::string OfflineIncomeView::AwayTime(std::int64_t seconds) {
   const std::int64_t days = seconds / 86400;

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "core/BusSubscription.h"
 #include "core/events/IADLoaded.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -68,4 +69,7 @@ class OfflineIncomeView : public engine::Component, public IADLoaded {
 
   bool _waitingForAD = false;
   std::optional<engine::RoutineHandle> _adWait;
+
+  // Last, so the listener leaves the bus before anything it holds goes.
+  BusSubscription subscription_;
 };

@@ -116,8 +116,7 @@ void UserInterfaceManager::SetBackgroundPower(BackgroundPower power) {
 
 // Registered at creation, so the screens hear the start-up events of the managers made later.
 void UserInterfaceManager::Awake() {
-  GEMP::AddAllInterfaceListeners(this);
-  registered_ = true;
+  subscription_.Subscribe(this);
 }
 
 void UserInterfaceManager::Start() {
@@ -136,9 +135,7 @@ void UserInterfaceManager::Start() {
 void UserInterfaceManager::OnDestroy() { Dispose(); }
 
 void UserInterfaceManager::Dispose() {
-  if (!registered_) return;
-  registered_ = false;
-  GEMP::RemoveAllInterfaceListeners(this);
+  subscription_.Cancel();
 }
 
 void UserInterfaceManager::WireButtons() {

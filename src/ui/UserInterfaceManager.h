@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BusSubscription.h"
 #include "core/events/IADLoaded.h"
 #include "core/events/IEventAchievementManagerInitializationComplete.h"
 #include "core/events/ICollectOfflineIncome.h"
@@ -310,7 +311,6 @@ class UserInterfaceManager : public engine::Component,
   std::deque<std::function<void()>> _unlockedAchievementAction;
   std::function<void()> _achivementCloseCallback;
   int _currentShowNewLocation = -1;
-  bool registered_ = false;
   bool _winCrystalsPending = false;  // from the win until its crystals are in the balance
 
   friend class LocationMenu;
@@ -319,4 +319,7 @@ class UserInterfaceManager : public engine::Component,
   LocationMenu locationMenu_{*this};
   NewLocationPopup newLocationPopup_{*this};
   TutorialPanel tutorialPanel_{*this};
+
+  // Last, so the listener leaves the bus before anything it holds goes.
+  BusSubscription subscription_;
 };
