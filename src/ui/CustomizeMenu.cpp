@@ -33,14 +33,6 @@ namespace {
 
 using Analytics = AnalyticsResource_Message;
 
-void Show(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void OnClick(engine::Button* button, std::function<void()> action) {
-  if (button) UIExtensions::AddOnClick(*button, std::move(action));
-}
-
 bool Owned(const DiceCustomize& skin) { return skin.Unlocked(DataManager::PlayerData().BuyedCustomize); }
 
 int CurrentSkinIndex() { return DataManager::PlayerData().CurrentDiceCustomizeIndex; }
@@ -77,16 +69,16 @@ engine::Canvas* CustomizeMenu::Canvas() const {
 }
 
 void CustomizeMenu::WireButtons() {
-  OnClick(OpenCustomizeMenuButton, [this] { OpenCustomizeMenu(); });
-  OnClick(BackgroundCloseCustomizeMenu, [this] { CloseCustomizeMenu(); });
+  UIExtensions::OnClick(OpenCustomizeMenuButton, [this] { OpenCustomizeMenu(); });
+  UIExtensions::OnClick(BackgroundCloseCustomizeMenu, [this] { CloseCustomizeMenu(); });
   ::CustomizeMenuFullScreenView* view = CustomizeMenuFullScreenView;
   if (!view) return;
-  OnClick(view->UndoButton, [this] { CloseCustomizeMenu(); });
+  UIExtensions::OnClick(view->UndoButton, [this] { CloseCustomizeMenu(); });
   if (view->SliderCustomize) view->SliderCustomize->PageShown.Subscribe([this](int page) { MarkPageDot(page); });
   if (view->SwipeCustomizeElement) {
     view->SwipeCustomizeElement->Swiped.Subscribe([this](bool next) { NextOrPreviousCustomizeInMenu(next); });
   }
-  OnClick(view->SelectButton, [this] {
+  UIExtensions::OnClick(view->SelectButton, [this] {
     SelectNewCustomize();
     if (const DiceCustomize* skin = SkinAt(_currentSelectedElementInMenu)) FillCustomizeMenu(*skin);
   });
@@ -155,7 +147,7 @@ void CustomizeMenu::BuildCell(engine::GameObject& page, int index, const DiceCus
   cell->SetSelected(false);
   if (index == CurrentSkinIndex()) cell->SetSelected(true);
   cell->SetLocked(!Owned(skin));
-  OnClick(cell->SelectCustomizeButton, [this, index] {
+  UIExtensions::OnClick(cell->SelectCustomizeButton, [this, index] {
     if (index != _currentSelectedElementInMenu) SelectCustomizeWithIndex(index);
   });
   _customizeSliderElements.push_back(cell);
@@ -268,19 +260,19 @@ engine::Routine CustomizeMenu::ShowNewCustomizeWithDelay() {
     view->CustomizeRotationAnimation->Stop();
     view->CustomizeRotationAnimation->Play();
   }
-  Show(view->ChangeDiceCustomizeEffect, false);
-  Show(view->ChangeDiceCustomizeEffect, true);
+  UIExtensions::Show(view->ChangeDiceCustomizeEffect, false);
+  UIExtensions::Show(view->ChangeDiceCustomizeEffect, true);
   if (const DiceCustomize* skin = SkinAt(_currentSelectedElementInMenu)) {
     FillCustomizeMenu(*skin);
     ShowSelectedCustomize(*skin);
   }
   co_await engine::WaitForSeconds{delayForShowingNextCustomize};
-  Show(view->ChangeDiceCustomizeEffect, false);
+  UIExtensions::Show(view->ChangeDiceCustomizeEffect, false);
 }
 
 void CustomizeMenu::ShowSelectedCustomize(const DiceCustomize& skin) {
   for (std::size_t i = 0; i < _customizeDiceModels.size(); ++i) {
-    Show(_customizeDiceModels[i], static_cast<int>(i) == skin.Id);
+    UIExtensions::Show(_customizeDiceModels[i], static_cast<int>(i) == skin.Id);
   }
   if (skin.Id < 0 || skin.Id >= static_cast<int>(_customizeDiceModels.size())) return;
   engine::GameObject* model = _customizeDiceModels[static_cast<std::size_t>(skin.Id)];

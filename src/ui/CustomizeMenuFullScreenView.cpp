@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/UIExtensions.h"
 #include "data/DataManager.h"
 #include "data/ElementsUtils.h"
 #include "data/ResourceManager.h"
@@ -13,10 +14,6 @@
 #include "ui/ImageColorSwitcher.h"
 
 namespace {
-
-void Show(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 template <class Widget>
 engine::GameObject* ObjectOf(Widget* widget) {
@@ -72,14 +69,14 @@ CustomizeMenuFullScreenView::MainButton CustomizeMenuFullScreenView::SetMainButt
   if (BuyButton) BuyButton->SetValue(onSale ? fmt::format("{0}", onSale->Cost.Count) : std::string());
   const MainButton state = SelectMainButton(skin);
   for (MainButton each : {MainButton::Select, MainButton::Back, MainButton::Buy, MainButton::AD, MainButton::ADLoading}) {
-    Show(ButtonObject(each), each == state);
+    UIExtensions::Show(ButtonObject(each), each == state);
   }
   return state;
 }
 
 void CustomizeMenuFullScreenView::ShowDicePrice(const DiceCustomize& skin) {
   const MainButton state = SelectMainButton(skin);
-  Show(DicePriceParent, state == MainButton::Buy || state == MainButton::AD || state == MainButton::ADLoading);
+  UIExtensions::Show(DicePriceParent, state == MainButton::Buy || state == MainButton::AD || state == MainButton::ADLoading);
   const TierType* tier = TierOf(skin);
   if (DicePriceValue) DicePriceValue->text = tier ? fmt::format("{0}", tier->Cost.Count) : std::string();
 }

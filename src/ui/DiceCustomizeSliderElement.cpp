@@ -1,5 +1,6 @@
 #include "ui/DiceCustomizeSliderElement.h"
 
+#include "core/UIExtensions.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -10,10 +11,6 @@ namespace {
 
 engine::MeshRenderer* RendererOf(engine::GameObject* object) {
   return object ? object->GetComponentInChildren<engine::MeshRenderer>(true) : nullptr;
-}
-
-void Show(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 
 }  // namespace
@@ -36,25 +33,25 @@ void DiceCustomizeSliderElement::SetRequirement(const std::string& text) {
 }
 
 void DiceCustomizeSliderElement::ShowRequirement() {
-  Show(Requirement, _locked && (!RequirementText || !RequirementText->text.empty()));
+  UIExtensions::Show(Requirement, _locked && (!RequirementText || !RequirementText->text.empty()));
 }
 
 void DiceCustomizeSliderElement::SetLocked(bool locked) {
   _locked = locked;
-  Show(Locked, locked);
+  UIExtensions::Show(Locked, locked);
   ShowRequirement();
   if (_renderer) _renderer->material().SetInt(_closedPropId, locked ? 1 : 0);
 }
 
 void DiceCustomizeSliderElement::SetSelected(bool selected) {
   if (Rotator) Rotator->SetEnabled(selected);
-  Show(Notification, false);
+  UIExtensions::Show(Notification, false);
   if (MainBackground) MainBackground->color.a = selected ? kSelectedAlpha : kIdleAlpha;
 }
 
-void DiceCustomizeSliderElement::SetCurrent(bool current) { Show(SelectedImage, current); }
+void DiceCustomizeSliderElement::SetCurrent(bool current) { UIExtensions::Show(SelectedImage, current); }
 
-void DiceCustomizeSliderElement::SetNotification(bool shown) { Show(Notification, shown); }
+void DiceCustomizeSliderElement::SetNotification(bool shown) { UIExtensions::Show(Notification, shown); }
 
 void DiceCustomizeSliderElement::SetRectMask(engine::Vector4 mask) {
   _mask = mask;

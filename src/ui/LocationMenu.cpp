@@ -30,22 +30,6 @@ namespace {
 
 using Power = UserInterfaceManager::BackgroundPower;
 
-void Show(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void Show(engine::Component* widget, bool shown) {
-  if (widget) widget->gameObject().SetActive(shown);
-}
-
-void SetText(engine::Text* text, std::string value) {
-  if (text) text->text = std::move(value);
-}
-
-void OnClick(engine::Button* button, std::function<void()> action) {
-  if (button) UIExtensions::AddOnClick(*button, std::move(action));
-}
-
 int ProgressAt(int index) {
   const auto& progress = DataManager::PlayerData().LocationProgress;
   if (index < 0 || static_cast<std::size_t>(index) >= progress.size()) return 0;
@@ -78,14 +62,14 @@ bool Opened(int position) {
 }  // namespace
 
 void LocationMenu::WireButtons() {
-  OnClick(ui_.OpenLocationMenuButton, [this] { OpenLocationMenu(); });
-  OnClick(ui_.OKLocationButton, [this] { CloseLocationMenu(); });
-  OnClick(ui_.NextLocationButton, [this] { NextOrPreviousLocationInMenu(true); });
-  OnClick(ui_.PrevLocationButton, [this] { NextOrPreviousLocationInMenu(false); });
+  UIExtensions::OnClick(ui_.OpenLocationMenuButton, [this] { OpenLocationMenu(); });
+  UIExtensions::OnClick(ui_.OKLocationButton, [this] { CloseLocationMenu(); });
+  UIExtensions::OnClick(ui_.NextLocationButton, [this] { NextOrPreviousLocationInMenu(true); });
+  UIExtensions::OnClick(ui_.PrevLocationButton, [this] { NextOrPreviousLocationInMenu(false); });
   if (ui_.SwipeLocationElement) {
     ui_.SwipeLocationElement->Swiped.Subscribe([this](bool next) { NextOrPreviousLocationInMenu(next); });
   }
-  OnClick(ui_.SelectLocationButton, [this] { SelectNewLocation(); });
+  UIExtensions::OnClick(ui_.SelectLocationButton, [this] { SelectNewLocation(); });
 }
 
 void LocationMenu::LoadLocationImages() {
@@ -113,7 +97,7 @@ void LocationMenu::OpenLocationMenu() {
   }
   FillLocationMenu();
   ui_.SetBackgroundPower(Power::Disabled);
-  Show(ui_.LocationMenuObject, true);
+  UIExtensions::Show(ui_.LocationMenuObject, true);
 }
 
 const Location* LocationMenu::BrowsedLocation() const {
@@ -135,11 +119,11 @@ void LocationMenu::FillLocationMenu() {
     return;
   }
   const Location& location = *browsed;
-  Show(ui_.NewLocationNotificationInMenu, location.Unlocked && !Opened(ui_._currentSelectedElementInMenu));
+  UIExtensions::Show(ui_.NewLocationNotificationInMenu, location.Unlocked && !Opened(ui_._currentSelectedElementInMenu));
   ShowProgress(location);
-  SetText(ui_.LocationName, location.Name);
+  UIExtensions::SetText(ui_.LocationName, location.Name);
   ShowRequirement(location);
-  Show(ui_.LocationLocked, !location.Unlocked);
+  UIExtensions::Show(ui_.LocationLocked, !location.Unlocked);
   ShowSelectState(location);
   if (ui_.LocationImage && location.Id >= 0 && static_cast<std::size_t>(location.Id) < ui_._locationsImage.size()) {
     ui_.LocationImage->SetSprite(ui_._locationsImage[static_cast<std::size_t>(location.Id)]);
@@ -148,11 +132,11 @@ void LocationMenu::FillLocationMenu() {
 }
 
 void LocationMenu::ShowProgress(const Location& location) {
-  Show(ui_.LocationCurrentLevel, location.Unlocked);
-  Show(ui_.LocationAchievementProgress, !location.Unlocked);
-  Show(ui_.LocationDescriptionLocked, !location.Unlocked);
+  UIExtensions::Show(ui_.LocationCurrentLevel, location.Unlocked);
+  UIExtensions::Show(ui_.LocationAchievementProgress, !location.Unlocked);
+  UIExtensions::Show(ui_.LocationDescriptionLocked, !location.Unlocked);
   if (location.Unlocked) {
-    SetText(ui_.LocationCurrentLevel, fmt::format("Current level: {0}", SaturatingAdd(ProgressAt(location.Id), 1)));
+    UIExtensions::SetText(ui_.LocationCurrentLevel, fmt::format("Current level: {0}", SaturatingAdd(ProgressAt(location.Id), 1)));
   }
 }
 
@@ -161,19 +145,19 @@ void LocationMenu::ShowRequirement(const Location& location) {
   if (location.Requirement.empty()) return;
   const LocationRequirement& first = location.Requirement.front();
   const int requiredId = static_cast<int>(first.Id);
-  SetText(ui_.LocationDescriptionLocked, UnlockDescription(location, LocationNameById(requiredId), first.Level));
+  UIExtensions::SetText(ui_.LocationDescriptionLocked, UnlockDescription(location, LocationNameById(requiredId), first.Level));
   if (location.Unlocked) return;
   const int reached = SaturatingAdd(ProgressAt(requiredId), 1);
   if (ui_.LocationAchievementProgress) {
     ui_.LocationAchievementProgress->SetValue(static_cast<float>(reached) / static_cast<float>(first.Level));
   }
-  SetText(ui_.LocationAchievementProgressText, fmt::format("{0} / {1}", reached, first.Level));
+  UIExtensions::SetText(ui_.LocationAchievementProgressText, fmt::format("{0} / {1}", reached, first.Level));
 }
 
 void LocationMenu::ShowSelectState(const Location& location) {
   const bool current = location.Id == DataManager::PlayerData().CurrentLocationIndex;
-  if (ui_.SelectLocationButton) Show(ui_.SelectLocationButton->gameObject().parent(), location.Unlocked && !current);
-  Show(ui_.SelectedObject, location.Unlocked && current);
+  if (ui_.SelectLocationButton) UIExtensions::Show(ui_.SelectLocationButton->gameObject().parent(), location.Unlocked && !current);
+  UIExtensions::Show(ui_.SelectedObject, location.Unlocked && current);
 }
 
 void LocationMenu::NextOrPreviousLocationInMenu(bool next) {
@@ -193,12 +177,12 @@ void LocationMenu::SelectNewLocation() {
     DataManager::SavePlayerData();
   }
   GEMP::Emit(EventType::Achievement::SelectNewLocation, IEventSelectNewLocation_Message(position, true));
-  if (ui_.SelectLocationButton) Show(ui_.SelectLocationButton->gameObject().parent(), false);
-  Show(ui_.SelectedObject, true);
+  if (ui_.SelectLocationButton) UIExtensions::Show(ui_.SelectLocationButton->gameObject().parent(), false);
+  UIExtensions::Show(ui_.SelectedObject, true);
 }
 
 void LocationMenu::CloseLocationMenu() {
-  Show(ui_.LocationMenuObject, false);
+  UIExtensions::Show(ui_.LocationMenuObject, false);
   if (ui_.MainMenuView) ui_.MainMenuView->Open();
   GEMP::Emit(EventType::Level::HideLevelPreview);
   ui_.SetBackgroundPower(Power::Low);

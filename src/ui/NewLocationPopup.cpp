@@ -24,10 +24,6 @@ namespace {
 
 using Power = UserInterfaceManager::BackgroundPower;
 
-void Show(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 bool Shown(const engine::GameObject* object) { return object && object->activeSelf(); }
 
 std::string_view AchievementTypeName(AchievementType type) {
@@ -53,7 +49,7 @@ void NewLocationPopup::LocationUnlocked(int locationId) {
   ui_._unlockedLocationId = locationId;
   const Location& location = locations[static_cast<std::size_t>(locationId)];
   LogSystem::Log("New location unlocked " + location.Name, LogSystem::NotificationType::Log);
-  Show(ui_.WinParent, false);
+  UIExtensions::Show(ui_.WinParent, false);
   ui_._unlockedAchievementAction.push_back([this, location] { ShowPopup(location); });
 }
 
@@ -64,8 +60,8 @@ void NewLocationPopup::ShowPopup(const Location& location) {
   GEMP::Emit(EventType::Level::ShowLevelPreview);
   GEMP::Emit(EventType::Level::SelectLevelPreview, SelectLevelPreview_Message(location.Id));
   ui_.SetBackgroundPower(Power::Disabled);
-  Show(ui_.WinParent, false);
-  Show(ui_.NewAchievementParent, true);
+  UIExtensions::Show(ui_.WinParent, false);
+  UIExtensions::Show(ui_.NewAchievementParent, true);
   if (ui_.NewAchivementParticleSelector) ui_.NewAchivementParticleSelector->EnableParticles(location.Id);
 }
 
@@ -73,8 +69,8 @@ bool NewLocationPopup::HasQueuedPopups() const { return !ui_._unlockedAchievemen
 
 bool NewLocationPopup::CheckAndShowNewAchievementWindow(std::function<void()> closeCallback) {
   if (Shown(ui_.NewAchievementParent) || !HasQueuedPopups()) return false;
-  Show(ui_.WinDiceObject, false);
-  Show(ui_.WinDiceTextObject, false);
+  UIExtensions::Show(ui_.WinDiceObject, false);
+  UIExtensions::Show(ui_.WinDiceTextObject, false);
   ui_._achivementCloseCallback = std::move(closeCallback);
   RunNextQueuedPopup();
   return true;
@@ -89,8 +85,8 @@ void NewLocationPopup::RunNextQueuedPopup() {
 void NewLocationPopup::CloseAchievementMenu() {
   GEMP::Emit(EventType::Level::HideLevelPreview);
   ui_.SetBackgroundPower(Power::Medium);
-  Show(ui_.NewAchievementParent, false);
-  Show(ui_.WinParent, true);
+  UIExtensions::Show(ui_.NewAchievementParent, false);
+  UIExtensions::Show(ui_.WinParent, true);
   if (ui_.WinViewAnimationFinisher) ui_.WinViewAnimationFinisher->ForceStop();
   if (HasQueuedPopups()) {
     RunNextQueuedPopup();
@@ -99,8 +95,8 @@ void NewLocationPopup::CloseAchievementMenu() {
     const std::function<void()> callback = ui_._achivementCloseCallback;
     callback();
   } else {
-    Show(ui_.WinDiceObject, true);
-    Show(ui_.WinDiceTextObject, true);
+    UIExtensions::Show(ui_.WinDiceObject, true);
+    UIExtensions::Show(ui_.WinDiceTextObject, true);
   }
 }
 

@@ -15,14 +15,6 @@
 #include "ui/ButtonValue.h"
 #include "ui/ImageColorSwitcher.h"
 
-namespace {
-
-void Show(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-}  // namespace
-
 void OfflineIncomeView::Awake() {
   if (CollectButton) UIExtensions::AddOnClick(*CollectButton, [this] { Collect.Raise(); });
   if (GetWithoutAdButton) UIExtensions::AddOnClick(*GetWithoutAdButton, [this] { Collect.Raise(); });
@@ -52,9 +44,9 @@ void OfflineIncomeView::Open(std::int64_t time, int valueCount, bool ADView) {
   gameObject().SetActive(true);
   if (CoinsCountText) CoinsCountText->text = fmt::format("+{0}", valueCount);
   if (AwayText) AwayText->text = fmt::format("You were away for {0}", AwayTime(time));
-  if (CollectButton) Show(&CollectButton->gameObject(), !ADView);
-  if (GetAdButton) Show(&GetAdButton->gameObject(), ADView);
-  if (GetWithoutAdButton) Show(&GetWithoutAdButton->gameObject(), ADView);
+  if (CollectButton) UIExtensions::Show(&CollectButton->gameObject(), !ADView);
+  if (GetAdButton) UIExtensions::Show(&GetAdButton->gameObject(), ADView);
+  if (GetWithoutAdButton) UIExtensions::Show(&GetWithoutAdButton->gameObject(), ADView);
   ShowAdReadiness();
 }
 
@@ -74,8 +66,8 @@ void OfflineIncomeView::OnGetAdPressed() {
     return;
   }
   _waitingForAD = true;
-  Show(Loader, true);
-  Show(WindowLocker, true);
+  UIExtensions::Show(Loader, true);
+  UIExtensions::Show(WindowLocker, true);
   _adWait = StartRoutine(GiveUpWaitingForAd());
 }
 
@@ -94,8 +86,8 @@ engine::Routine OfflineIncomeView::GiveUpWaitingForAd() {
   co_await engine::WaitForSeconds{ADWaitSeconds};
   _adWait.reset();
   StopWaitingForAd();
-  Show(Loader, false);
-  Show(WindowLocker, false);
+  UIExtensions::Show(Loader, false);
+  UIExtensions::Show(WindowLocker, false);
   Collect.Raise();
 }
 

@@ -19,14 +19,6 @@ namespace {
 
 using Power = UserInterfaceManager::BackgroundPower;
 
-void Show(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetText(engine::Text* text, std::string value) {
-  if (text) text->text = std::move(value);
-}
-
 template <class List>
 auto* At(const List& list, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < list.size() ? &list[static_cast<std::size_t>(index)] : nullptr;
@@ -49,12 +41,12 @@ void TutorialPanel::WireButtons() {
 }
 
 void TutorialPanel::ShowTapTutorialForStage() {
-  if (CurrentStage() == 0) Show(ui_.TapTutorial, true);
+  if (CurrentStage() == 0) UIExtensions::Show(ui_.TapTutorial, true);
 }
 
 void TutorialPanel::NewCheckPointReached() {
   ShowButton(ui_.TutoralOkButton, false);
-  Show(ui_.TapTutorial, false);
+  UIExtensions::Show(ui_.TapTutorial, false);
   const auto* stage = At(DataManager::BaseData().TutorialStageData, CurrentStage());
   const TutorialCheckPoint* checkPoint = stage ? At(stage->CheckPoint, CurrentCheckPoint()) : nullptr;
   if (!checkPoint) {
@@ -102,33 +94,33 @@ void TutorialPanel::ShowBuff(int kind, const std::string& label) {
     return;
   }
   SetTutorialInfo(buff->Name, buff->Description, buff->Duration, label);
-  if (auto* const* picture = At(ui_.TutoralBuffObjects, index)) Show(*picture, true);
+  if (auto* const* picture = At(ui_.TutoralBuffObjects, index)) UIExtensions::Show(*picture, true);
 }
 
 void TutorialPanel::ShowEnemy(int enemyType, const std::string& name, const std::string& description,
                               const std::string& label) {
   SetTutorialInfo(name, description, 0, label);
-  if (auto* const* picture = At(ui_.TutorialEnemyObjects, enemyType)) Show(*picture, true);
+  if (auto* const* picture = At(ui_.TutorialEnemyObjects, enemyType)) UIExtensions::Show(*picture, true);
 }
 
 void TutorialPanel::SetTutorialInfo(const std::string& name, const std::string& description, int time,
                                     const std::string& label) {
   GEMP::Emit(EventType::Game::Pause);
-  Show(ui_.TutorialParentObject, true);
-  for (engine::GameObject* picture : ui_.TutoralBuffObjects) Show(picture, false);
-  for (engine::GameObject* picture : ui_.TutorialEnemyObjects) Show(picture, false);
+  UIExtensions::Show(ui_.TutorialParentObject, true);
+  for (engine::GameObject* picture : ui_.TutoralBuffObjects) UIExtensions::Show(picture, false);
+  for (engine::GameObject* picture : ui_.TutorialEnemyObjects) UIExtensions::Show(picture, false);
   if (ui_.TableTutorialImage) ui_.TableTutorialImage->gameObject().SetActive(false);
-  SetText(ui_.TutorialName, name);
-  SetText(ui_.TutoralDesc, description);
-  SetText(ui_.TutorialOkText, label);
-  Show(ui_.TutoralTimeParent, time > 0);
-  SetText(ui_.TutoralTimeText, fmt::format("{0}", time));
+  UIExtensions::SetText(ui_.TutorialName, name);
+  UIExtensions::SetText(ui_.TutoralDesc, description);
+  UIExtensions::SetText(ui_.TutorialOkText, label);
+  UIExtensions::Show(ui_.TutoralTimeParent, time > 0);
+  UIExtensions::SetText(ui_.TutoralTimeText, fmt::format("{0}", time));
   ui_.SetBackgroundPower(Power::Medium);
 }
 
 void TutorialPanel::ConfirmTutorial() {
   GEMP::Emit(EventType::Game::Play);
-  Show(ui_.TutorialParentObject, false);
+  UIExtensions::Show(ui_.TutorialParentObject, false);
   ui_.SetBackgroundPower(Power::Disabled);
 }
 

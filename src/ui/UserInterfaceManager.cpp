@@ -49,18 +49,6 @@ namespace {
 
 using Analytics = AnalyticsResource_Message;
 
-void Show(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetText(engine::Text* text, std::string value) {
-  if (text) text->text = std::move(value);
-}
-
-void OnClick(engine::Button* button, std::function<void()> action) {
-  if (button) UIExtensions::AddOnClick(*button, std::move(action));
-}
-
 int Balance() { return ResourceManager::HasResourceByType(ResourceType::MONEY, false); }
 int Collected() { return ResourceManager::HasResourceByType(ResourceType::MONEY, true); }
 
@@ -125,8 +113,8 @@ void UserInterfaceManager::Start() {
   _loseTitleText = DataManager::BaseData().LoseTitleText;
   WireButtons();
   const engine::Platform* platform = scene().platform();
-  SetText(Version, fmt::format("ver. {0}", platform ? platform->version() : std::string_view(DICEHOP_VERSION)));
-  Show(TitleParentObject, true);
+  UIExtensions::SetText(Version, fmt::format("ver. {0}", platform ? platform->version() : std::string_view(DICEHOP_VERSION)));
+  UIExtensions::Show(TitleParentObject, true);
   if (TitleAnimation) TitleAnimation->Play();
   if (WinGetADReward) WinGetADReward->SetValue(fmt::format("Get x{0}", DataManager::BaseData().AD_WinRewardRatio));
   ShowStrikeThroughLines();
@@ -140,8 +128,8 @@ void UserInterfaceManager::Dispose() {
 
 void UserInterfaceManager::WireButtons() {
   if (MainMenuView) {
-    OnClick(MainMenuView->StartGameButton, [this] { StartGame(); });
-    OnClick(MainMenuView->SettingsButton, [this] { OpenSettings(); });
+    UIExtensions::OnClick(MainMenuView->StartGameButton, [this] { StartGame(); });
+    UIExtensions::OnClick(MainMenuView->SettingsButton, [this] { OpenSettings(); });
     MainMenuView->WatchAD.Subscribe([this] {
       GEMP::Emit(EventType::Analytics::Resource,
                  Analytics(Analytics::FlowType::Source, Analytics::ItemType::MainScreen, Analytics::ItemId::AD,
@@ -149,19 +137,19 @@ void UserInterfaceManager::WireButtons() {
       WatchAD();
     });
   }
-  OnClick(ContinueButton, [this] { ContinueOffer(); });
+  UIExtensions::OnClick(ContinueButton, [this] { ContinueOffer(); });
   const auto failTryAgain = [this] {
     GEMP::Emit(EventType::Analytics::LevelFailTryAgain);
     TryAgain();
   };
-  OnClick(TryAgainButton, failTryAgain);
-  OnClick(TryAgainButtonWithoutADs, failTryAgain);
-  OnClick(TapToPlayButton, [this] { TryAgain(); });
-  OnClick(WinADTryAgain, [this] { TryAgain(); });
+  UIExtensions::OnClick(TryAgainButton, failTryAgain);
+  UIExtensions::OnClick(TryAgainButtonWithoutADs, failTryAgain);
+  UIExtensions::OnClick(TapToPlayButton, [this] { TryAgain(); });
+  UIExtensions::OnClick(WinADTryAgain, [this] { TryAgain(); });
   if (WinGetADReward) WinGetADReward->AddOnClick([this] { WinBonusOffer(); });
-  OnClick(SettingsCloseButton, [this] { CloseSettings(); });
-  OnClick(EnableMusicButton, [this] { ToggleMusic(); });
-  OnClick(EnableSoundButton, [this] { ToggleSound(); });
+  UIExtensions::OnClick(SettingsCloseButton, [this] { CloseSettings(); });
+  UIExtensions::OnClick(EnableMusicButton, [this] { ToggleMusic(); });
+  UIExtensions::OnClick(EnableSoundButton, [this] { ToggleSound(); });
   if (AnimationEventHandler) AnimationEventHandler->AnimationEvent.Subscribe([this](int state) { EndLevelAnimationHandler(state); });
   if (WinADRewardAnimationEventHandler) {
     WinADRewardAnimationEventHandler->AnimationEvent.Subscribe([this](int value) { WinAnimationAnimHandle(value); });
@@ -173,17 +161,17 @@ void UserInterfaceManager::WireButtons() {
 }
 
 void UserInterfaceManager::ShowStrikeThroughLines() {
-  Show(MusicButtonDisableLine, !AudioManager::IsMusicEnabled());
-  Show(SoundeButtonDisableLine, !AudioManager::IsSoundsEnabled());
+  UIExtensions::Show(MusicButtonDisableLine, !AudioManager::IsMusicEnabled());
+  UIExtensions::Show(SoundeButtonDisableLine, !AudioManager::IsSoundsEnabled());
 }
 
 void UserInterfaceManager::ShowLevelNumbers(int current) {
-  SetText(CurrentLocationLevelText, fmt::format("{0}", SaturatingAdd(current, 1)));
-  SetText(NextLocationLevelText, fmt::format("{0}", SaturatingAdd(current, 2)));
+  UIExtensions::SetText(CurrentLocationLevelText, fmt::format("{0}", SaturatingAdd(current, 1)));
+  UIExtensions::SetText(NextLocationLevelText, fmt::format("{0}", SaturatingAdd(current, 2)));
 }
 
 void UserInterfaceManager::ResetHud() {
-  SetText(CurrentScoreText, currentScoreTemplate);
+  UIExtensions::SetText(CurrentScoreText, currentScoreTemplate);
   UpdateInGameCrystalls();
   if (MainMenuView && MainMenuView->MenuTotalJumpScoreText) {
     MainMenuView->MenuTotalJumpScoreText->text = fmt::format("{0}", AchievementManager::TotalJumpScore());
@@ -196,15 +184,15 @@ void UserInterfaceManager::ResetHud() {
 void UserInterfaceManager::LoadGame(const Payload&) {
   GEMP::Emit(EventType::AD::HideBanner);
   SetBackgroundPower(BackgroundPower::Disabled);
-  Show(LoseParent, false);
-  Show(WinParent, false);
+  UIExtensions::Show(LoseParent, false);
+  UIExtensions::Show(WinParent, false);
   if (WinViewAnimationFinisher) WinViewAnimationFinisher->ResetParams();
   if (EndLevelAnimator) EndLevelAnimator->SetInteger(kState, kStateNone);
-  Show(GameInfo, true);
-  Show(TitleParentObject, true);
+  UIExtensions::Show(GameInfo, true);
+  UIExtensions::Show(TitleParentObject, true);
   if (TitleAnimation) TitleAnimation->Play();
-  Show(InGameParentObject, false);
-  Show(LocationMenuObject, false);
+  UIExtensions::Show(InGameParentObject, false);
+  UIExtensions::Show(LocationMenuObject, false);
   ResetHud();
   ShowLevelNumbers(CurrentLocationProgress());
 }
@@ -231,7 +219,7 @@ engine::Routine UserInterfaceManager::FillBarWithDelay(engine::Slider* slider, f
 
 void UserInterfaceManager::LoadingFinish(const Payload&) {
   SetBackgroundPower(BackgroundPower::Low);
-  Show(TitleParentObject, false);
+  UIExtensions::Show(TitleParentObject, false);
   if (IsTutorialNow()) {
     StartGame();
   } else if (MainMenuView) {
@@ -245,7 +233,7 @@ void UserInterfaceManager::LoadingFinish(const Payload&) {
       OfflineIncomeView->Open(seconds, income.Money, true);
     }
   }
-  Show(GameInfo, false);
+  UIExtensions::Show(GameInfo, false);
   GEMP::Emit(EventType::AD::ShowBanner);
 }
 
@@ -265,8 +253,8 @@ void UserInterfaceManager::StartGame() {
   SetBackgroundPower(BackgroundPower::Disabled);
   UpdateInGameCrystalls();
   if (MainMenuView) MainMenuView->Close();
-  Show(GameInfo, false);
-  Show(InGameParentObject, true);
+  UIExtensions::Show(GameInfo, false);
+  UIExtensions::Show(InGameParentObject, true);
   if (BonusLevelAnimation && player.CurrentLevelDataValue(DataManager::BaseData()).LevelType == LevelType::Bonus) {
     BonusLevelAnimation->Play();
   }
@@ -274,11 +262,11 @@ void UserInterfaceManager::StartGame() {
 }
 
 void UserInterfaceManager::UpdateInGameCrystalls() {
-  SetText(CurrentCrystallText, fmt::format("{0}", SaturatingAdd(Balance(), Collected())));
+  UIExtensions::SetText(CurrentCrystallText, fmt::format("{0}", SaturatingAdd(Balance(), Collected())));
 }
 
 void UserInterfaceManager::AddJumpScore(const Payload&) {
-  SetText(CurrentScoreText, fmt::format("{0}", SaturatingAdd(AchievementManager::CurrentJumpScore(), 1)));
+  UIExtensions::SetText(CurrentScoreText, fmt::format("{0}", SaturatingAdd(AchievementManager::CurrentJumpScore(), 1)));
   if (LevelProgress) LevelProgress->SetValue(CurrentLevelProgress());
 }
 
@@ -301,12 +289,12 @@ void UserInterfaceManager::StartTutorialStage(const Payload&) {
 
 void UserInterfaceManager::ContinueGame(const Payload&) {
   SetBackgroundPower(BackgroundPower::Disabled);
-  Show(LoseParent, false);
+  UIExtensions::Show(LoseParent, false);
   if (EndLevelAnimator) EndLevelAnimator->SetInteger(kState, kStateNone);
   if (MainMenuView) MainMenuView->Close();
-  Show(InGameParentObject, true);
+  UIExtensions::Show(InGameParentObject, true);
   UpdateInGameCrystalls();
-  SetText(CurrentScoreText, currentScoreTemplate);
+  UIExtensions::SetText(CurrentScoreText, currentScoreTemplate);
 }
 
 // ---- win ----
@@ -322,25 +310,25 @@ void UserInterfaceManager::TutorialWinView(const Payload& data) { PlayerWinGame(
 engine::Routine UserInterfaceManager::WinRoutine() {
   if (LevelProgress) LevelProgress->SetValue(1);
   co_await engine::WaitForSeconds{kEndOfLevelDelay};
-  Show(BonusLevelTextObject, false);
-  Show(InGameParentObject, false);
+  UIExtensions::Show(BonusLevelTextObject, false);
+  UIExtensions::Show(InGameParentObject, false);
   SetBackgroundPower(BackgroundPower::Medium);
-  SetText(WinCurrentScore, fmt::format("{0}", AchievementManager::CurrentJumpScore()));
-  SetText(WinTotalScore, fmt::format("{0}", AchievementManager::TotalJumpScore()));
-  SetText(KillPoint, fmt::format("{0}", CharacterManager::PlayerLevel()));
-  SetText(WinTitle, RandomTitle(_winTitleText));
-  Show(WinParent, true);
+  UIExtensions::SetText(WinCurrentScore, fmt::format("{0}", AchievementManager::CurrentJumpScore()));
+  UIExtensions::SetText(WinTotalScore, fmt::format("{0}", AchievementManager::TotalJumpScore()));
+  UIExtensions::SetText(KillPoint, fmt::format("{0}", CharacterManager::PlayerLevel()));
+  UIExtensions::SetText(WinTitle, RandomTitle(_winTitleText));
+  UIExtensions::Show(WinParent, true);
   ShowWinCrystals();
-  Show(WithADState, false);
-  Show(WithoutADState, false);
+  UIExtensions::Show(WithADState, false);
+  UIExtensions::Show(WithoutADState, false);
   ShowNextLocationProgress();
   if (EndLevelAnimator) EndLevelAnimator->SetInteger(kState, kStateWin);
 }
 
 void UserInterfaceManager::ShowWinCrystals() {
   CommitWinCrystals();
-  SetText(WinCrystallsCollected, fmt::format("{0}", ResourceManager::HasPrevTransactionResourceByType(ResourceType::MONEY)));
-  SetText(WinCrystallsCount, fmt::format("{0}", Balance()));
+  UIExtensions::SetText(WinCrystallsCollected, fmt::format("{0}", ResourceManager::HasPrevTransactionResourceByType(ResourceType::MONEY)));
+  UIExtensions::SetText(WinCrystallsCount, fmt::format("{0}", Balance()));
 }
 
 // Once per win: the level is saved as won at once, so its crystals must not wait for the win
@@ -388,8 +376,8 @@ void UserInterfaceManager::CheckAndShowNewAchievementWindow(std::function<void()
 
 void UserInterfaceManager::FinishWin() {
   const bool offerAd = ADManager::IsInterstitialAdvAvailable() && !IsTutorialNow();
-  Show(WithADState, offerAd);
-  Show(WithoutADState, !offerAd);
+  UIExtensions::Show(WithADState, offerAd);
+  UIExtensions::Show(WithoutADState, !offerAd);
   if (EndLevelAnimator) EndLevelAnimator->SetInteger(kState, kStateWinFinished);
 }
 
@@ -397,7 +385,7 @@ void UserInterfaceManager::WinBonusOffer() { RequestRewarded(GEMPMessage(EventTy
 
 void UserInterfaceManager::I_EventWinReward(const Payload&) {
   if (WinADRewardAnimation) WinADRewardAnimation->Play();
-  Show(WithADState, false);
+  UIExtensions::Show(WithADState, false);
 }
 
 void UserInterfaceManager::WinAnimationAnimHandle(int) {
@@ -406,8 +394,8 @@ void UserInterfaceManager::WinAnimationAnimHandle(int) {
   ResourceManager::AddResourceByType(ResourceType::MONEY, bonus, false);
   GEMP::Emit(EventType::Analytics::LevelCompleteCollect, false);
   DataManager::SavePlayerData();
-  SetText(WinCrystallsCollected, fmt::format("{0}", bonus + last));
-  Show(WithoutADState, true);
+  UIExtensions::SetText(WinCrystallsCollected, fmt::format("{0}", bonus + last));
+  UIExtensions::Show(WithoutADState, true);
 }
 
 // ---- lose ----
@@ -420,20 +408,20 @@ void UserInterfaceManager::PlayerLoseGame(const Payload&) {
 engine::Routine UserInterfaceManager::LoseRoutine() {
   co_await engine::WaitForSeconds{kEndOfLevelDelay};
   EnsureOneCrystal();
-  SetText(LoseCurrentScore, fmt::format("{0}", Collected()));
-  Show(BonusLevelTextObject, false);
-  Show(InGameParentObject, false);
+  UIExtensions::SetText(LoseCurrentScore, fmt::format("{0}", Collected()));
+  UIExtensions::Show(BonusLevelTextObject, false);
+  UIExtensions::Show(InGameParentObject, false);
   SetBackgroundPower(BackgroundPower::Medium);
-  Show(WithAD, false);
-  Show(WithoutAD, false);
-  SetText(LoseTitle, RandomTitle(_loseTitleText));
+  UIExtensions::Show(WithAD, false);
+  UIExtensions::Show(WithoutAD, false);
+  UIExtensions::SetText(LoseTitle, RandomTitle(_loseTitleText));
   const float progress = LevelProgress ? LevelProgress->value() : 0;
-  SetText(LoseDescription, fmt::format("{0}% done!", static_cast<int>(progress * 100)));
-  Show(LoseParent, true);
+  UIExtensions::SetText(LoseDescription, fmt::format("{0}% done!", static_cast<int>(progress * 100)));
+  UIExtensions::Show(LoseParent, true);
   if (EndLevelAnimator) EndLevelAnimator->SetInteger(kState, kStateLose);
   const bool offerAd = ADManager::IsInterstitialAdvAvailable();
-  Show(WithAD, offerAd);
-  Show(WithoutAD, !offerAd);
+  UIExtensions::Show(WithAD, offerAd);
+  UIExtensions::Show(WithoutAD, !offerAd);
 }
 
 void UserInterfaceManager::ContinueOffer() {
@@ -476,23 +464,23 @@ void UserInterfaceManager::OpenSettings() {
   GEMP::Emit(EventType::Analytics::SettingsClick);
   SetBackgroundPower(BackgroundPower::High);
   if (MainMenuView) MainMenuView->Close();
-  Show(SettingsParentObject, true);
+  UIExtensions::Show(SettingsParentObject, true);
 }
 
 void UserInterfaceManager::CloseSettings() {
   SetBackgroundPower(BackgroundPower::Low);
   if (MainMenuView) MainMenuView->Open();
-  Show(SettingsParentObject, false);
+  UIExtensions::Show(SettingsParentObject, false);
 }
 
 // The audio manager flips the setting; what is on now is struck through after the press.
 void UserInterfaceManager::ToggleMusic() {
-  Show(MusicButtonDisableLine, AudioManager::IsMusicEnabled());
+  UIExtensions::Show(MusicButtonDisableLine, AudioManager::IsMusicEnabled());
   GEMP::Emit(EventType::Audio::ChangeMusicSettings);
 }
 
 void UserInterfaceManager::ToggleSound() {
-  Show(SoundeButtonDisableLine, AudioManager::IsSoundsEnabled());
+  UIExtensions::Show(SoundeButtonDisableLine, AudioManager::IsSoundsEnabled());
   GEMP::Emit(EventType::Audio::ChangeSoundSettings);
 }
 
@@ -504,7 +492,7 @@ void UserInterfaceManager::I_UpdateResource(const Payload&) {
     MainMenuView->UpdateUpgradeTabs();
   }
   UpdateInGameCrystalls();
-  SetText(WinCrystallsCount, fmt::format("{0}", Balance()));
+  UIExtensions::SetText(WinCrystallsCount, fmt::format("{0}", Balance()));
 }
 
 void UserInterfaceManager::I_UpgradeLevelUpSuccess(const Payload&) {
@@ -518,7 +506,7 @@ void UserInterfaceManager::I_ADLoaded(const Payload&) {
 }
 
 void UserInterfaceManager::I_ShowHideADBlockScreen(const Payload& data) {
-  if (const auto* message = data.Record<ShowHideADBlockScreen_Message>()) Show(ADBlocker, message->IsActive);
+  if (const auto* message = data.Record<ShowHideADBlockScreen_Message>()) UIExtensions::Show(ADBlocker, message->IsActive);
 }
 
 void UserInterfaceManager::WatchAD() {
