@@ -21,6 +21,7 @@ mkdir -p "$build"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export ASAN_SYMBOLIZER_PATH=${ASAN_SYMBOLIZER_PATH:-/usr/lib/llvm-16/bin/llvm-symbolizer}
 # Runs one fuzzer command with its output kept in a log; shows the log's end when it fails.
 run() {
   local log=$1
@@ -48,5 +49,5 @@ for target in "${targets[@]}"; do
   echo "== $target: fuzzing for ${seconds} s"
   run "$build/$target.log" "$fuzzer" "${dict[@]}" -max_total_time="$seconds" -print_final_stats=1 \
     -artifact_prefix="$build/$target-" "$work" "fuzz/corpus/$target"
-  grep -E "^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)|^Done|cov: .* (DONE|INITED)" "$build/$target.log" || true
+  grep -E "^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)|^Done|(INITED|DONE) +cov: " "$build/$target.log" || true
 done

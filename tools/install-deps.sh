@@ -7,8 +7,9 @@ packages=(
   libfmt-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   libssl-dev
-  # The asan preset and the fuzzers: clang 14 crashes on some of the game's coroutines.
-  clang-16 libclang-rt-16-dev
+  # The asan preset and the fuzzers (clang 14 crashes on some of the game's coroutines), and the
+  # symbolizer for their reports.
+  clang-16 libclang-rt-16-dev llvm-16
   libstb-dev
   # The window: SDL2 with GL ES 3 through EGL, Mesa's software renderer for machines without a
   # GPU (and the offscreen screenshot test), the interface font.
