@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the fuzzers with clang, replays the seed corpus and every crash reproducer, then fuzzes
-# each target for a while. New inputs go to build/fuzz/corpus/, so the checked-in seeds stay small;
-# a crash stops the script and leaves its input in build/fuzz/ (add it to fuzz/crashes/<target>/
-# once fixed, where the unit tests replay it too).
+# Builds the fuzzers in the asan preset (clang; they link the sanitized libraries the tests there
+# use), replays the seed corpus and every crash reproducer, then fuzzes each target for a while.
+# New inputs go to build/fuzz/corpus/, so the checked-in seeds stay small; a crash stops the script
+# and leaves its input in build/fuzz/ (add it to fuzz/crashes/<target>/ once fixed, where the unit
+# tests replay it too).
 #   fuzz/run.sh [SECONDS_PER_TARGET (default 30)] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,11 +14,14 @@ targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(base64_cipher player_prefs game_settings analytics_data config script_line)
 build=build/fuzz
 
-CC=clang CXX=clang++ cmake -S fuzz -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)"
+bash tools/install-deps.sh
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
+mkdir -p "$build"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export ASAN_SYMBOLIZER_PATH=${ASAN_SYMBOLIZER_PATH:-/usr/lib/llvm-16/bin/llvm-symbolizer}
 # Runs one fuzzer command with its output kept in a log; shows the log's end when it fails.
 run() {
   local log=$1
@@ -30,7 +34,7 @@ run() {
 }
 
 for target in "${targets[@]}"; do
-  fuzzer="$build/fuzz_$target"
+  fuzzer="build/asan/fuzz/fuzz_$target"
   inputs=()
   while IFS= read -r -d '' file; do inputs+=("$file"); done < <(find "fuzz/corpus/$target" "fuzz/crashes/$target" -type f ! -name '.*' -print0)
   echo "== $target: replaying ${#inputs[@]} inputs"
@@ -45,5 +49,5 @@ for target in "${targets[@]}"; do
   echo "== $target: fuzzing for ${seconds} s"
   run "$build/$target.log" "$fuzzer" "${dict[@]}" -max_total_time="$seconds" -print_final_stats=1 \
     -artifact_prefix="$build/$target-" "$work" "fuzz/corpus/$target"
-  grep -E "^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)|^Done|cov: .* (DONE|INITED)" "$build/$target.log" || true
+  grep -E "^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)|^Done|(INITED|DONE) +cov: " "$build/$target.log" || true
 done

@@ -3,11 +3,13 @@
 set -euo pipefail
 
 packages=(
-  cmake make g++ pkg-config
+  cmake make g++ pkg-config ccache
   libfmt-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   libssl-dev
-  clang libclang-rt-14-dev
+  # The asan preset and the fuzzers (clang 14 crashes on some of the game's coroutines), and the
+  # symbolizer for their reports.
+  clang-16 libclang-rt-16-dev llvm-16
   libstb-dev
   # The window: SDL2 with GL ES 3 through EGL, Mesa's software renderer for machines without a
   # GPU (and the offscreen screenshot test), the interface font.

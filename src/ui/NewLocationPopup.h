@@ -4,7 +4,7 @@
 
 class UserInterfaceManager;
 struct Location;
-struct NewAchievementMessage;
+class NewAchievementMessage;
 
 // The new-location popups over the win screen. Unlocks arrive while a win is handled and are
 // queued; the win sequence's end shows them one after another, and the last close hands back to

@@ -89,7 +89,8 @@ TEST_F(HeadlessRunnerTest, TraceHasEveryEmitWithItsPayload) {
                                             "Game.LoadingProgress", "Level.DestroyTable",      "BotAI.NextTable"};
   std::vector<nlohmann::json> trace;
   for (auto& line : ReadJsonLinesFile(options.tracePath)) {
-    if (std::find(emitted.begin(), emitted.end(), line["event"]) != emitted.end()) trace.push_back(line);
+    const auto event = line["event"].get<std::string>();
+    if (std::find(emitted.begin(), emitted.end(), event) != emitted.end()) trace.push_back(line);
   }
   ASSERT_EQ(trace.size(), 6u);
   EXPECT_EQ(trace[0], nlohmann::json::parse(R"({"frame":0,"time":0.0,"event":"Game.Play","payload":null})"));

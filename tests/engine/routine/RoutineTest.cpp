@@ -324,12 +324,13 @@ TEST(Routine, ARoutineEndingItselfRunsOnToItsNextWaitAndNoFurther) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Fixture f;
     Log log;
     int destroyed = 0;
     int siblingResumes = 0;
     int siblingDestroyed = 0;
     RoutineHandle self;
+    // Declared last, so the routines it still holds end while what they count into is there.
+    Fixture f;
     self = f.host.StartRoutine(Self::Run(f, self, c, log, destroyed));
     f.host.StartRoutine(Ticker(siblingResumes, siblingDestroyed));
     f.scene.Step(kFrame);

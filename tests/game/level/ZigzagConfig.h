@@ -28,7 +28,7 @@ inline nlohmann::json ZigzagConfig(int finishLine) {
     bot["LevelCoefficient"] = 1;
     bot["MinLevelOffset"] = bot["MaxLevelOffset"] = 0;
     bot["MinJumpLatency"] = bot["MaxJumpLatency"] = 1000;
-    level["BotList"] = {bot};
+    level["BotList"] = nlohmann::json::array({bot});
   }
   return config;
 }
