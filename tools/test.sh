@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test in each preset given (default: release).
+# Builds and runs every test in each preset given (default: release): each case in its own
+# process, then each binary as one process, shuffled and repeated.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -22,4 +23,5 @@ for preset in "${presets[@]}"; do
   ctest --preset "$preset" -j"$jobs" --timeout 300 || status=$?
   [ ! -f "$cost_data" ] || cp "$cost_data" "$costs/$preset.txt"
   [ $status -eq 0 ] || exit $status
+  bash tools/one-process.sh "$preset"
 done
