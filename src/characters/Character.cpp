@@ -11,6 +11,7 @@
 #include "core/GameFlags.h"
 #include "core/LogSystem.h"
 #include "core/SaturatingAdd.h"
+#include "core/UIExtensions.h"
 #include "data/DataManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -128,13 +129,13 @@ void Character::SetCharacterId(int newId) {
 
 void Character::ShowPlayerMark() {
   const bool player = !IsBot();
-  SetShown(PlayerMark, player && (!DiceObject || DiceObject->activeSelf()));
-  SetShown(PlayerPointer, player);
+  UIExtensions::Show(PlayerMark, player && (!DiceObject || DiceObject->activeSelf()));
+  UIExtensions::Show(PlayerPointer, player);
   if (MainCircleOutline) MainCircleOutline->color = player ? PlayerOutlineColor : _botOutlineColor;
-  if (player) SetShown(ThreatMark, false);
+  if (player) UIExtensions::Show(ThreatMark, false);
 }
 
-void Character::SetThreat(bool threat) { SetShown(ThreatMark, threat && IsBot()); }
+void Character::SetThreat(bool threat) { UIExtensions::Show(ThreatMark, threat && IsBot()); }
 
 bool Character::IsThreat() const { return ThreatMark && ThreatMark->gameObject().activeSelf(); }
 
@@ -153,7 +154,7 @@ void Character::UpdateLevelText(float fragPoints) {
   const std::optional<Dice> dice = CalculateDice(points);
   if (dice && dice->Type != CurrentDice.Type) {
     CurrentDice = *dice;
-    SetShown(LevelUpEffect, true);
+    UIExtensions::Show(LevelUpEffect, true);
     SetDiceModel(nullptr);
     if (LevelText) LevelText->text = std::to_string(static_cast<int>(CurrentDice.Type) + 1);
   }
@@ -231,15 +232,15 @@ void Character::BuffReceive(::TableType buff) {
   }
   CurrentBuff = record->second.Id;
   ShowRing(true);
-  SetShown(MainCircleOutline, false);
+  UIExtensions::Show(MainCircleOutline, false);
   if (const BuffColors* row = Row()) {
-    SetShown(row->Icon, true);
-    SetShown(LevelText, row->EnableLevelText);
+    UIExtensions::Show(row->Icon, true);
+    UIExtensions::Show(LevelText, row->EnableLevelText);
   }
   PaintLabel();
-  if (CurrentBuff == ::TableType::Buf3) SetShown(WingsBuff, true);
-  if (CurrentBuff == ::TableType::Buf1) SetShown(ShieldBuff, true);
-  if (CurrentBuff == ::TableType::Buf2) SetShown(SpringBuff, true);
+  if (CurrentBuff == ::TableType::Buf3) UIExtensions::Show(WingsBuff, true);
+  if (CurrentBuff == ::TableType::Buf1) UIExtensions::Show(ShieldBuff, true);
+  if (CurrentBuff == ::TableType::Buf2) UIExtensions::Show(SpringBuff, true);
   _buffCoroutine = StartRoutine(BuffTimer(UpgradeManager::CalcBuffDuration(record->second)));
 }
 
@@ -271,13 +272,13 @@ engine::Routine Character::BuffHighlighter(float time) {
 // shorter than the blinking would otherwise have its ring switched on again after it ended.
 void Character::BuffTimeout() {
   StopBlinking();
-  SetShown(WingsBuff, false);
-  SetShown(SpringBuff, false);
-  SetShown(ShieldBuff, false);
+  UIExtensions::Show(WingsBuff, false);
+  UIExtensions::Show(SpringBuff, false);
+  UIExtensions::Show(ShieldBuff, false);
   ShowRing(false);
-  SetShown(MainCircleOutline, true);
-  for (const BuffColors& row : BuffColorsList) SetShown(row.Icon, false);
-  SetShown(LevelText, true);
+  UIExtensions::Show(MainCircleOutline, true);
+  for (const BuffColors& row : BuffColorsList) UIExtensions::Show(row.Icon, false);
+  UIExtensions::Show(LevelText, true);
   PaintLabel();
 }
 
@@ -294,9 +295,9 @@ void Character::StopBlinking() {
 }
 
 void Character::ShowRing(bool shown) {
-  SetShown(BuffCircle, shown);
-  SetShown(BuffCircleBar, shown);
-  SetShown(BuffCircleOutline, shown);
+  UIExtensions::Show(BuffCircle, shown);
+  UIExtensions::Show(BuffCircleBar, shown);
+  UIExtensions::Show(BuffCircleOutline, shown);
 }
 
 void Character::PaintLabel() {
@@ -321,8 +322,8 @@ engine::Color Character::_mainCircleColor() const { return Row() ? Row()->MainCi
 
 // Off and on again, so a second pick-up while the first still plays starts its effect over.
 void Character::PickUpItem() {
-  SetShown(PickUpEffect, false);
-  SetShown(PickUpEffect, true);
+  UIExtensions::Show(PickUpEffect, false);
+  UIExtensions::Show(PickUpEffect, true);
 }
 
 void Character::KnockOff(engine::Vector3 direction) {
@@ -332,16 +333,16 @@ void Character::KnockOff(engine::Vector3 direction) {
 void Character::TurnOffAllEffects() {
   if (_buffCoroutine) StopRoutine(*_buffCoroutine);
   _buffCoroutine.reset();
-  SetShown(ShieldBuff, false);
-  SetShown(SpringBuff, false);
-  SetShown(WingsBuff, false);
-  SetShown(LevelUpEffect, false);
+  UIExtensions::Show(ShieldBuff, false);
+  UIExtensions::Show(SpringBuff, false);
+  UIExtensions::Show(WingsBuff, false);
+  UIExtensions::Show(LevelUpEffect, false);
 }
 
 // The player's die stays on the board after a death, only its model goes.
 void Character::RandomDie() {
   TurnOffAllEffects();
-  SetShown(DeathEffect, true);
+  UIExtensions::Show(DeathEffect, true);
   if (Feedback) Feedback->Leave();
   StartRoutine(HideModelLater());
 }
@@ -349,32 +350,32 @@ void Character::RandomDie() {
 engine::Routine Character::HideModelLater() {
   co_await engine::WaitForSeconds{kEffectSeconds};
   while (Feedback && Feedback->leaving()) co_await engine::NextFrame{};
-  SetShown(DiceObject, false);
-  SetShown(PlayerMark, false);
+  UIExtensions::Show(DiceObject, false);
+  UIExtensions::Show(PlayerMark, false);
 }
 
 void Character::RevivePlayer() {
   _dead = false;
   if (Feedback) Feedback->SettleModel();
-  SetShown(DiceObject, true);
-  SetShown(DeathEffect, false);
-  SetShown(Canvas, true);
+  UIExtensions::Show(DiceObject, true);
+  UIExtensions::Show(DeathEffect, false);
+  UIExtensions::Show(Canvas, true);
   ShowPlayerMark();
 }
 
 // A die knocked off or falling in plays its way out before it goes; any other just vanishes.
 void Character::Remove() {
   TurnOffAllEffects();
-  SetShown(DeathEffect, true);
-  if (!Feedback || Feedback->Leave() == DieFeedback::Exit::None) SetShown(DiceObject, false);
-  SetShown(PlayerMark, false);
-  SetShown(Canvas, false);
+  UIExtensions::Show(DeathEffect, true);
+  if (!Feedback || Feedback->Leave() == DieFeedback::Exit::None) UIExtensions::Show(DiceObject, false);
+  UIExtensions::Show(PlayerMark, false);
+  UIExtensions::Show(Canvas, false);
   StartRoutine(DestroyLater());
 }
 
 // A die with somewhere to go waits there, its model back with the others.
 engine::Routine Character::DestroyLater() {
-  SetShown(Canvas, false);
+  UIExtensions::Show(Canvas, false);
   co_await engine::WaitForSeconds{kEffectSeconds};
   while (Feedback && Feedback->leaving()) co_await engine::NextFrame{};
   if (_idle) {
@@ -391,7 +392,7 @@ void Character::PlayerLoseGame() {
   LogSystem::Log("Player die");
 }
 
-void Character::EnableLevelText(bool state) { SetShown(Canvas, state); }
+void Character::EnableLevelText(bool state) { UIExtensions::Show(Canvas, state); }
 
 void Character::SetMeshMaterial(std::shared_ptr<engine::Material> material) {
   StartRoutine(ApplyMaterialNextFrame(std::move(material)));
@@ -402,10 +403,3 @@ engine::Routine Character::ApplyMaterialNextFrame(std::shared_ptr<engine::Materi
   if (DiceMesh) DiceMesh->SetSharedMaterial(std::move(material));
 }
 
-void Character::SetShown(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void Character::SetShown(engine::Component* widget, bool shown) {
-  if (widget) widget->gameObject().SetActive(shown);
-}

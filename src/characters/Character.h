@@ -170,8 +170,6 @@ class Character : public engine::Component, public PayloadObject {
   engine::Color _outlineColor() const;
   engine::Color _buffBarColor() const;
   engine::Color _mainCircleColor() const;
-  static void SetShown(engine::GameObject* object, bool shown);
-  static void SetShown(engine::Component* widget, bool shown);
 
   std::shared_ptr<engine::Material> _newMaterial;
   CharacterSnapshot _asMade;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "characters/Character.h"
+#include "core/UIExtensions.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -23,10 +25,6 @@ constexpr float kGainRise = 0.7f;
 
 float Arch(float k) { return std::sin(kPi * std::clamp(k, 0.0f, 1.0f)); }
 
-void Show(engine::GameObject* part, bool shown) {
-  if (part && part->activeSelf() != shown) part->SetActive(shown);
-}
-
 }  // namespace
 
 void DieFeedback::Awake() {
@@ -42,12 +40,13 @@ void DieFeedback::Reset() {
   StopAllRoutines();
   _pinning.reset();
   _wasMoving = false;
-  _squash = _dust = _splash = _flash = _gain = -1;
+  _squash = -1;
+  _dust = _splash = _flash = _gain = {};
   _exit = Exit::None;
   _exitTime = 0;
   _knocked = false;
   _posed = false;
-  for (engine::GameObject* part : {Dust, Splash, Flash, GainPop}) Show(part, false);
+  for (engine::GameObject* part : {Dust, Splash, Flash, GainPop}) UIExtensions::Show(part, false);
 }
 
 float DieFeedback::Progress(float time, float length) { return length > 0 ? std::clamp(time / length, 0.0f, 1.0f) : 1; }
@@ -87,22 +86,22 @@ engine::Routine DieFeedback::PlayPinnedParts() {
 }
 
 void DieFeedback::AdvancePinnedParts(float dt) {
-  if (_dust >= 0) {
-    _dust += dt;
-    PlayDust();
+  const std::pair<Pinned*, Play> parts[] = {{&_dust, &DieFeedback::PlayDust},
+                                            {&_splash, &DieFeedback::PlaySplash},
+                                            {&_flash, &DieFeedback::PlayFlash},
+                                            {&_gain, &DieFeedback::PlayGain}};
+  for (const auto& [pinned, play] : parts) {
+    if (!pinned->playing()) continue;
+    pinned->time += dt;
+    (this->*play)();
   }
-  if (_splash >= 0) {
-    _splash += dt;
-    PlaySplash();
-  }
-  if (_flash >= 0) {
-    _flash += dt;
-    PlayFlash();
-  }
-  if (_gain >= 0) {
-    _gain += dt;
-    PlayGain();
-  }
+}
+
+void DieFeedback::Begin(Pinned& pinned, engine::GameObject* part, engine::Vector3 at, Play play) {
+  pinned = {0, at};
+  UIExtensions::Show(part, true);
+  (this->*play)();
+  KeepPinnedPartsPlaying();
 }
 
 void DieFeedback::Landed() {
@@ -115,30 +114,15 @@ void DieFeedback::Landed() {
 }
 
 void DieFeedback::StartDust() {
-  if (!Dust) return;
-  _dust = 0;
-  _dustAt = transform().position();
-  Show(Dust, true);
-  PlayDust();
-  KeepPinnedPartsPlaying();
+  if (Dust) Begin(_dust, Dust, transform().position(), &DieFeedback::PlayDust);
 }
 
 void DieFeedback::StartSplash() {
-  if (!Splash) return;
-  _splash = 0;
-  _splashAt = transform().position();
-  Show(Splash, true);
-  PlaySplash();
-  KeepPinnedPartsPlaying();
+  if (Splash) Begin(_splash, Splash, transform().position(), &DieFeedback::PlaySplash);
 }
 
 void DieFeedback::StartFlash() {
-  if (!Flash) return;
-  _flash = 0;
-  _flashAt = transform().position() + engine::Vector3{0, kDieMiddle, 0};
-  Show(Flash, true);
-  PlayFlash();
-  KeepPinnedPartsPlaying();
+  if (Flash) Begin(_flash, Flash, transform().position() + engine::Vector3{0, kDieMiddle, 0}, &DieFeedback::PlayFlash);
 }
 
 // Flattened and spread on touch-down, then back; the model rests on y = 0, so it stays on the table.
@@ -224,21 +208,21 @@ void DieFeedback::SettleModel() {
 
 // The puffs roll out low round the die's feet, swell a little and sink away.
 void DieFeedback::PlayDust() {
-  const float k = Progress(_dust, kDustSeconds);
-  Pin(Dust, _dustAt + engine::Vector3{0, 0.15f * k, 0});
+  const float k = Progress(_dust.time, kDustSeconds);
+  Pin(Dust, _dust.at + engine::Vector3{0, 0.15f * k, 0});
   const float spread = 0.8f + 0.9f * k;
   const float size = Arch(0.15f + 0.85f * k);
   Dust->transform().localScale = {spread * std::sqrt(size), 1.1f * size, spread * std::sqrt(size)};
   if (k >= 1) {
-    Show(Dust, false);
-    _dust = -1;
+    UIExtensions::Show(Dust, false);
+    _dust.time = -1;
   }
 }
 
 // Drops thrown up in a crown and falling back, and a ripple spreading out on the water.
 void DieFeedback::PlaySplash() {
-  Pin(Splash, _splashAt);
-  const float k = Progress(_splash, kSplashSeconds);
+  Pin(Splash, _splash.at);
+  const float k = Progress(_splash.time, kSplashSeconds);
   if (Crown) {
     const float spread = 0.8f + 1.5f * k;
     const float size = 1 - 0.7f * k;
@@ -250,20 +234,20 @@ void DieFeedback::PlaySplash() {
     Ripple->transform().localScale = {spread, std::max(1 - k, 0.05f), spread};
   }
   if (k >= 1) {
-    Show(Splash, false);
-    _splash = -1;
+    UIExtensions::Show(Splash, false);
+    _splash.time = -1;
   }
 }
 
 void DieFeedback::PlayFlash() {
-  Pin(Flash, _flashAt);
-  const float k = Progress(_flash, kFlashSeconds);
+  Pin(Flash, _flash.at);
+  const float k = Progress(_flash.time, kFlashSeconds);
   const float size = 2.2f * Arch(k);
   Flash->transform().localScale = {size, size, size};
   Flash->transform().localRotation = engine::Quaternion::AngleAxis(160 * k, {0, 0, 1});
   if (k >= 1) {
-    Show(Flash, false);
-    _flash = -1;
+    UIExtensions::Show(Flash, false);
+    _flash.time = -1;
   }
 }
 
@@ -275,26 +259,22 @@ void DieFeedback::ShowGain(float points) {
   const auto written = std::abs(points - whole) < 0.05f ? fmt::format_to_n(digits, sizeof digits, "+{}", static_cast<long long>(whole))
                                                         : fmt::format_to_n(digits, sizeof digits, "+{:.1f}", points);
   GainText->text.assign(digits, std::min(written.size, sizeof digits));
-  _gain = 0;
-  _gainAt = transform().position() + engine::Vector3{0, kGainStart, 0};
-  Show(GainPop, true);
-  PlayGain();
-  KeepPinnedPartsPlaying();
+  Begin(_gain, GainPop, transform().position() + engine::Vector3{0, kGainStart, 0}, &DieFeedback::PlayGain);
 }
 
 // Pops up, rises and fades out over the spot where the points were won.
 void DieFeedback::PlayGain() {
-  const float k = Progress(_gain, kGainSeconds);
-  Pin(GainPop, _gainAt + engine::Vector3{0, kGainRise * std::sqrt(k), 0});
+  const float k = Progress(_gain.time, kGainSeconds);
+  Pin(GainPop, _gain.at + engine::Vector3{0, kGainRise * std::sqrt(k), 0});
   const float pop = k < 0.15f ? 0.6f + 0.4f * k / 0.15f : 1;
   GainPop->transform().localScale = _gainScale * pop;
   const float alpha = k < 0.6f ? 1 : 1 - (k - 0.6f) / 0.4f;
   GainText->color.a = _gainColor.a * alpha;
   GainText->outlineColor.a = _gainOutline.a * alpha;
   if (k >= 1) {
-    Show(GainPop, false);
+    UIExtensions::Show(GainPop, false);
     GainText->color = _gainColor;
     GainText->outlineColor = _gainOutline;
-    _gain = -1;
+    _gain.time = -1;
   }
 }

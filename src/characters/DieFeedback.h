@@ -60,7 +60,17 @@ class DieFeedback : public engine::Component {
   void Update() override;
 
  private:
+  // A part left where it started while the die hops on: its time into its play (below 0 when
+  // idle) and where it plays.
+  struct Pinned {
+    float time = -1;
+    engine::Vector3 at;
+    bool playing() const { return time >= 0; }
+  };
+  using Play = void (DieFeedback::*)();
+
   void Landed();
+  void Begin(Pinned& pinned, engine::GameObject* part, engine::Vector3 at, Play play);
   void StartDust();
   void StartSplash();
   void StartFlash();
@@ -70,7 +80,7 @@ class DieFeedback : public engine::Component {
   // a frame's hop.
   void KeepPinnedPartsPlaying();
   engine::Routine PlayPinnedParts();
-  bool PinnedPartsPlaying() const { return _dust >= 0 || _splash >= 0 || _flash >= 0 || _gain >= 0; }
+  bool PinnedPartsPlaying() const { return _dust.playing() || _splash.playing() || _flash.playing() || _gain.playing(); }
   void AdvancePinnedParts(float dt);
   void PlayDust();
   void PlaySplash();
@@ -91,8 +101,7 @@ class DieFeedback : public engine::Component {
   bool _posed = false;
   engine::Vector3 _modelPosition;
   engine::Quaternion _modelRotation;
-  float _dust = -1, _splash = -1, _flash = -1, _gain = -1;
-  engine::Vector3 _dustAt, _splashAt, _flashAt, _gainAt;
+  Pinned _dust, _splash, _flash, _gain;
   engine::Vector3 _gainScale = engine::Vector3::One();
   engine::Color _gainColor, _gainOutline;
   std::optional<engine::RoutineHandle> _pinning;
