@@ -99,25 +99,25 @@ BaseDataObject LevelCommand::LoadConfiguration() const {
 // The game's steps: draw the finish, build the first lines, then slide the window one line at a
 // time until the last line exists; the lines that slide out are kept for printing.
 void LevelCommand::Generate(const BaseDataObject& config, const LevelData& levelData) {
-  LevelManager::FinishLine = engine::Random::Range(levelData.MinimumLevelLength, levelData.MaximumLevelLength);
-  LevelGenerator::GenerateLevel(LevelManager::Level, LevelManager::FinishLine, config, levelData);
-  LevelManager::ElementsInLine = static_cast<int>(LevelManager::Level.at(0).size());
-  LevelManager::MinIndexInLevel = 0;
-  LevelManager::MaxIndexInLevel = config.ElementsInDictionary - 1;
+  LevelManager::FinishLine() = engine::Random::Range(levelData.MinimumLevelLength, levelData.MaximumLevelLength);
+  LevelGenerator::GenerateLevel(LevelManager::Level(), LevelManager::FinishLine(), config, levelData);
+  LevelManager::ElementsInLine() = static_cast<int>(LevelManager::Level().at(0).size());
+  LevelManager::MinIndexInLevel() = 0;
+  LevelManager::MaxIndexInLevel() = config.ElementsInDictionary - 1;
   lines_.clear();
-  while (LevelManager::MaxIndexInLevel < LevelManager::FinishLine + config.NumberOfLinesAfterFinish) {
-    Record(LevelManager::MinIndexInLevel);
-    LevelGenerator::GenerateLine(LevelManager::Level, LevelManager::MinIndexInLevel, LevelManager::MaxIndexInLevel,
+  while (LevelManager::MaxIndexInLevel() < LevelManager::FinishLine() + config.NumberOfLinesAfterFinish) {
+    Record(LevelManager::MinIndexInLevel());
+    LevelGenerator::GenerateLine(LevelManager::Level(), LevelManager::MinIndexInLevel(), LevelManager::MaxIndexInLevel(),
                                  config, levelData);
-    ++LevelManager::MinIndexInLevel;
-    ++LevelManager::MaxIndexInLevel;
+    ++LevelManager::MinIndexInLevel();
+    ++LevelManager::MaxIndexInLevel();
   }
-  for (const auto& [x, line] : LevelManager::Level) Record(x);
+  for (const auto& [x, line] : LevelManager::Level()) Record(x);
 }
 
 void LevelCommand::Record(int x) {
   PrintedLine printed{x, {}, {}};
-  for (const auto& cell : LevelManager::Level.at(x)) {
+  for (const auto& cell : LevelManager::Level().at(x)) {
     printed.cells.push_back(cell->TableType);
     printed.slider.push_back(cell->SliderCellCount);
   }
@@ -135,16 +135,16 @@ nlohmann::ordered_json LevelCommand::ToJson(const BaseDataObject& config) const 
   return {{"seed", seed_},
           {"kind", KindName(options_.kind)},
           {"PlayerStartPosition", config.PlayerStartPosition},
-          {"FinishLine", LevelManager::FinishLine},
-          {"ElementsInLine", LevelManager::ElementsInLine},
+          {"FinishLine", LevelManager::FinishLine()},
+          {"ElementsInLine", LevelManager::ElementsInLine()},
           {"lines", std::move(lines)}};
 }
 
 void LevelCommand::PrintText(const BaseDataObject& config, const LevelData& levelData) const {
   out_ << fmt::format("{} level, seed {} (--seed {} makes it again): {} lines of {} positions, start on line {} (P), "
                       "finish on line {} (F)\n",
-                      KindName(options_.kind), seed_, seed_, lines_.size(), LevelManager::ElementsInLine,
-                      config.PlayerStartPosition, LevelManager::FinishLine)
+                      KindName(options_.kind), seed_, seed_, lines_.size(), LevelManager::ElementsInLine(),
+                      config.PlayerStartPosition, LevelManager::FinishLine())
        << Legend(levelData) << '\n';
   for (const PrintedLine& line : lines_) out_ << Row(line, config) << '\n';
 }
@@ -153,7 +153,7 @@ void LevelCommand::WritePng(const BaseDataObject& config) const {
   std::vector<std::vector<TableType>> rows;
   for (const PrintedLine& line : lines_) rows.push_back(line.cells);
   const int first = lines_.empty() ? 0 : lines_.front().x;
-  const LevelMapImage map(rows, config.PlayerStartPosition - first, LevelManager::FinishLine - first);
+  const LevelMapImage map(rows, config.PlayerStartPosition - first, LevelManager::FinishLine() - first);
   PngFile::Write(options_.outPath, map.width(), map.height(), map.pixels());
   out_ << fmt::format("{} level, seed {} (--seed {} makes it again): {} lines drawn to {}\n", KindName(options_.kind),
                       seed_, seed_, lines_.size(), options_.outPath);
@@ -172,7 +172,7 @@ std::string LevelCommand::Legend(const LevelData& levelData) const {
 }
 
 std::string LevelCommand::Row(const PrintedLine& line, const BaseDataObject& config) const {
-  const char mark = line.x == config.PlayerStartPosition ? 'P' : line.x == LevelManager::FinishLine ? 'F' : ' ';
+  const char mark = line.x == config.PlayerStartPosition ? 'P' : line.x == LevelManager::FinishLine() ? 'F' : ' ';
   std::string row = fmt::format("{:4} {} ", line.x, mark);
   for (std::size_t j = 0; j < line.cells.size(); ++j) {
     row += ' ';

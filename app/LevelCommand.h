@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "app/CommandLine.h"
+#include "core/GameSession.h"
 #include "data/TableType.h"
 
 struct BaseDataObject;
@@ -44,4 +45,6 @@ class LevelCommand {
   std::ostream& err_;
   std::uint64_t seed_ = 0;
   std::vector<PrintedLine> lines_;
+  // The level store and the generator's state of this one run.
+  GameSession session_;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RatioReport.h"
+#include "core/GameSession.h"
 #include "data/DataManager.h"
 #include "engine/core/Random.h"
 #include "input/BotAI.h"
@@ -25,15 +26,15 @@ std::vector<Query> PrepareQueries(int lines) {
   DataManager::EnsureLoaded();
   const auto& config = DataManager::BaseData();
   engine::Random::Seed(1);
-  LevelGenerator::GenerateLevel(LevelManager::Level, 1 << 30, config, config.LevelDatasDictionary.at(LevelType::Standart));
-  LevelManager::MinIndexInLevel = LevelManager::Level.begin()->first;
-  LevelManager::MaxIndexInLevel = LevelManager::Level.rbegin()->first;
-  LevelManager::ElementsInLine = static_cast<int>(LevelManager::Level.begin()->second.size());
+  LevelGenerator::GenerateLevel(LevelManager::Level(), 1 << 30, config, config.LevelDatasDictionary.at(LevelType::Standart));
+  LevelManager::MinIndexInLevel() = LevelManager::Level().begin()->first;
+  LevelManager::MaxIndexInLevel() = LevelManager::Level().rbegin()->first;
+  LevelManager::ElementsInLine() = static_cast<int>(LevelManager::Level().begin()->second.size());
 
   std::vector<Query> queries;
-  for (const auto& [x, line] : LevelManager::Level) {
-    const auto ahead = LevelManager::Level.find(x + lines);
-    if (ahead == LevelManager::Level.end()) break;
+  for (const auto& [x, line] : LevelManager::Level()) {
+    const auto ahead = LevelManager::Level().find(x + lines);
+    if (ahead == LevelManager::Level().end()) break;
     engine::Vector2Int target{x + lines, 0};
     for (const auto& cell : ahead->second) {
       if (cell->TableType == TableType::Simple) {
@@ -49,6 +50,7 @@ std::vector<Query> PrepareQueries(int lines) {
 }
 
 void FindPathByValue(benchmark::State& state) {
+  GameSession session;
   const std::vector<Query> queries = PrepareQueries(static_cast<int>(state.range(0)));
   std::size_t next = 0;
   for (auto _ : state) {
@@ -62,6 +64,7 @@ void FindPathByValue(benchmark::State& state) {
 
 // What a controller that keeps its route's storage pays.
 void FindPathIntoRoute(benchmark::State& state) {
+  GameSession session;
   const std::vector<Query> queries = PrepareQueries(static_cast<int>(state.range(0)));
   std::size_t next = 0;
   BotAI::Route route;

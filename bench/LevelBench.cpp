@@ -2,6 +2,7 @@
 
 #include "RatioReport.h"
 #include "assets/BuiltInConfig.h"
+#include "core/GameSession.h"
 #include "data/BaseDataObject.h"
 #include "engine/core/Random.h"
 #include "level/LevelGenerator.h"
@@ -22,6 +23,7 @@ const LevelData& Standart() { return Config().LevelDatasDictionary.at(LevelType:
 constexpr int kFinishLine = 75;  // the middle of the shipped range
 
 void GenerateOneLine(benchmark::State& state) {
+  GameSession session;
   engine::Random::Seed(1);
   LevelMap level;
   // Far finish: every slide keeps generating real lines, buffs and runs included.
@@ -33,6 +35,7 @@ void GenerateOneLine(benchmark::State& state) {
 }
 
 void GenerateWholeLevel(benchmark::State& state) {
+  GameSession session;
   engine::Random::Seed(1);
   LevelMap level;
   const int lastLine = kFinishLine + Config().NumberOfLinesAfterFinish;

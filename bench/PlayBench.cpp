@@ -15,6 +15,7 @@
 #include "characters/Character.h"
 #include "characters/CharacterManager.h"
 #include "core/GEMP.h"
+#include "core/GameSession.h"
 #include "core/LogSystem.h"
 #include "data/DataManager.h"
 #include "engine/core/Console.h"
@@ -88,7 +89,7 @@ class PlaySession {
     StartPlay();
   }
 
-  std::size_t Bots() const { return CharacterManager::_characters.size() - (CharacterManager::Player() ? 1 : 0); }
+  std::size_t Bots() const { return CharacterManager::_characters().size() - (CharacterManager::Player() ? 1 : 0); }
 
  private:
   void Steps(int frames) {
@@ -116,15 +117,15 @@ class PlaySession {
     const Character* player = CharacterManager::Player();
     if (!player || player->IsMovingNow || GameManager::GamePaused()) return;
     const engine::Vector2Int from = player->CurrentCellId;
-    const auto line = LevelManager::Level.find(from.x + 1);
-    if (line == LevelManager::Level.end()) return;
+    const auto line = LevelManager::Level().find(from.x + 1);
+    if (line == LevelManager::Level().end()) return;
     const struct {
       int step;
       EventType::Input event;
     } moves[] = {{0, EventType::Input::Forward}, {-1, EventType::Input::Left}, {1, EventType::Input::Right}};
     for (const auto& move : moves) {
       const int index = from.y + move.step;
-      if (index < 0 || index >= static_cast<int>(line->second.size()) || index >= LevelManager::ElementsInLine) continue;
+      if (index < 0 || index >= static_cast<int>(line->second.size()) || index >= LevelManager::ElementsInLine()) continue;
       const LevelCell& cell = *line->second[static_cast<std::size_t>(index)];
       if (cell.IsCellSafe() && cell.CharacterId == 0) {
         GEMP::Emit(move.event, player->CharacterId);
@@ -134,6 +135,7 @@ class PlaySession {
   }
 
   std::filesystem::path folder_;
+  GameSession session_;  // first: the scene ends before the state it shares
   std::unique_ptr<engine::Platform> platform_;
   std::unique_ptr<engine::Scene> scene_;
   long long frame_ = 0;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/GameSession.h"
 #include "core/LogSystem.h"
 #include "data/DataManager.h"
 #include "data/ResourceManager.h"
@@ -27,18 +28,16 @@ void MakeRealistic(PlayerPrefsDataObject& record) {
 }
 
 void SavePlayerData(benchmark::State& state) {
+  GameSession session;
   char pattern[] = "/tmp/dicehop-bench-XXXXXX";
   const std::filesystem::path folder = ::mkdtemp(pattern);
   LogSystem::LogImportanceParam = LogSystem::LogImportance::none;
-  ResourceManager::Reset();
   DataManager::Configure({folder, "0123456789abcdef0123456789abcdef", std::nullopt});
   MakeRealistic(DataManager::PlayerData());
   ResourceManager::AddResourceByType(ResourceType::MONEY, 48210, false);
   for (auto _ : state) {
     if (!DataManager::SavePlayerData()) state.SkipWithError("the save failed");
   }
-  DataManager::Reset();
-  ResourceManager::Reset();
   std::filesystem::remove_all(folder);
 }
 

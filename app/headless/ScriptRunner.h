@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/headless/JsonLinesFile.h"
 #include "app/headless/ScriptCommand.h"
+#include "core/GameSession.h"
 
 namespace engine {
 class Platform;
@@ -74,6 +75,8 @@ class ScriptRunner {
   std::ostream& err_;
   std::ifstream scriptFile_;
   std::istream* script_ = nullptr;
+  // The run's game state: made first and ended last, after the scene and everything in it.
+  GameSession session_;
   std::unique_ptr<engine::Platform> platform_;
   std::unique_ptr<engine::Scene> scene_;
   std::optional<JsonLinesFile> trace_;

@@ -42,34 +42,34 @@ void Game(nlohmann::json& state, engine::Scene&) {
 // Every stored line as [TableType, CharacterId] pairs, keyed by the line index as text.
 void Level(nlohmann::json& state, engine::Scene&) {
   nlohmann::json lines = nlohmann::json::object();
-  for (const auto& [index, line] : LevelManager::Level) {
+  for (const auto& [index, line] : LevelManager::Level()) {
     nlohmann::json& cells = lines[std::to_string(index)] = nlohmann::json::array();
     for (const auto& cell : line) cells.push_back({static_cast<int>(cell->TableType), cell->CharacterId});
   }
-  state["level"] = {{"MinIndexInLevel", LevelManager::MinIndexInLevel},
-                    {"MaxIndexInLevel", LevelManager::MaxIndexInLevel},
-                    {"ElementsInLine", LevelManager::ElementsInLine},
-                    {"FinishLine", LevelManager::FinishLine},
+  state["level"] = {{"MinIndexInLevel", LevelManager::MinIndexInLevel()},
+                    {"MaxIndexInLevel", LevelManager::MaxIndexInLevel()},
+                    {"ElementsInLine", LevelManager::ElementsInLine()},
+                    {"FinishLine", LevelManager::FinishLine()},
                     {"lines", std::move(lines)}};
 }
 
 // Every die in the table, the player first (its id is the only negative one).
 void Characters(nlohmann::json& state, engine::Scene&) {
   nlohmann::json& dice = state["characters"] = nlohmann::json::array();
-  for (const auto& [id, character] : CharacterManager::_characters) dice.push_back(character->ToJson());
+  for (const auto& [id, character] : CharacterManager::_characters()) dice.push_back(character->ToJson());
 }
 
 // The location menu's preview: while it plays the character table is the preview's own.
 void Preview(nlohmann::json& state, engine::Scene&) {
   nlohmann::json dice = nlohmann::json::array();
-  if (CharacterManagerForPreview::PreviewPlaying) {
-    for (const auto& [id, die] : CharacterManager::_characters) {
+  if (CharacterManagerForPreview::PreviewPlaying()) {
+    for (const auto& [id, die] : CharacterManager::_characters()) {
       dice.push_back({{"id", id},
                       {"cell", {die->CurrentCellId.x, die->CurrentCellId.y}},
                       {"level", static_cast<int>(die->FragPointsCount)}});
     }
   }
-  state["preview"] = {{"PreviewPlaying", CharacterManagerForPreview::PreviewPlaying}, {"dice", std::move(dice)}};
+  state["preview"] = {{"PreviewPlaying", CharacterManagerForPreview::PreviewPlaying()}, {"dice", std::move(dice)}};
 }
 
 // Saved progress; null until the data store has loaded, which a snapshot must not trigger.
@@ -104,8 +104,8 @@ void Tutorial(nlohmann::json& state, engine::Scene&) {
     state["tutorial"] = state["location"] = state["skin"] = nullptr;
     return;
   }
-  state["tutorial"] = {{"CurrentStage", TutorialManager::CurrentStage},
-                       {"CurrentCheckPoint", TutorialManager::CurrentCheckPoint},
+  state["tutorial"] = {{"CurrentStage", TutorialManager::CurrentStage()},
+                       {"CurrentCheckPoint", TutorialManager::CurrentCheckPoint()},
                        {"IsTutorialNow", TutorialManager::IsTutorialNow()}};
   state["location"] = DataManager::PlayerData().CurrentLocationIndex;
   state["skin"] = DataManager::PlayerData().CurrentDiceCustomizeIndex;
@@ -114,7 +114,7 @@ void Tutorial(nlohmann::json& state, engine::Scene&) {
 // Overlay: the local provider's full-screen advertisement is on screen.
 void Ads(nlohmann::json& state, engine::Scene& scene) {
   state["ads"] = {{"WatchingNow", ADManager::WatchingNow()},
-                  {"ScreenBlocked", ADManager::ScreenBlocked},
+                  {"ScreenBlocked", ADManager::ScreenBlocked()},
                   {"Overlay", scene.FindObject("ADOverlay") != nullptr}};
 }
 

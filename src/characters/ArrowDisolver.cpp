@@ -11,18 +11,18 @@ void ArrowDisolver::Awake() { _renderer = gameObject().GetComponent<engine::Mesh
 void ArrowDisolver::OnDisable() {
   Write(1);
   _currentDisolve = 1;
-  _newDisolve = 0;
+  _newDisolve() = 0;
 }
 
 // The last step may overshoot the target; the shader reads anything at or below it as done.
 void ArrowDisolver::Update() {
-  if (_currentDisolve <= _newDisolve) return;
+  if (_currentDisolve <= _newDisolve()) return;
   _currentDisolve -= time().deltaTime * Speed;
   Write(_currentDisolve);
 }
 
 void ArrowDisolver::ForceFinish() {
-  _currentDisolve = _newDisolve;
+  _currentDisolve = _newDisolve();
   Write(_currentDisolve);
 }
 

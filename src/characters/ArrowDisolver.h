@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/GameSession.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -15,8 +16,13 @@ class ArrowDisolver : public engine::Component {
  public:
   static constexpr std::string_view kDisolveProperty = "_DisolveAmount";
 
-  // The target of every arrow at once.
-  static inline float _newDisolve = 0;
+  // Shared by the running game's arrows.
+  struct State {
+    // The target of every arrow at once.
+    float _newDisolve = 0;
+  };
+  static State& state() { return GameSession::Get<State>(); }
+  static float& _newDisolve() { return state()._newDisolve; }
   float Speed = 10;
 
   // Jumps to the target, for a win view whose animation was cut short.

@@ -160,7 +160,7 @@ void Character::UpdateLevelText(float fragPoints) {
   }
   SetProgress();
   if (Feedback) Feedback->ShowGain(fragPoints);
-  if (CharacterId < 0) PlayerScore = SaturatingAdd(PlayerScore, static_cast<int>(fragPoints));
+  if (CharacterId < 0) PlayerScore() = SaturatingAdd(PlayerScore(), static_cast<int>(fragPoints));
 }
 
 void Character::SetProgress() {
@@ -177,12 +177,12 @@ void Character::SetDiceModel(const DiceCustomize* newCustomize) {
   ReturnModelToPool();
   if (newCustomize) _customize = *newCustomize;
   const std::string key = ModelKey(_customize, CurrentDice.Type);
-  if (!CharacterManager::DicesPool || !CharacterManager::DicesPool->HasType(key)) {
+  if (!CharacterManager::DicesPool() || !CharacterManager::DicesPool()->HasType(key)) {
     LogSystem::Log("Character: no die model \"" + key + "\"", LogSystem::LogImportance::veryImportant,
                    LogSystem::NotificationType::Error);
     return;
   }
-  DiceObject = CharacterManager::DicesPool->GetGameObjectOfType(key);
+  DiceObject = CharacterManager::DicesPool()->GetGameObjectOfType(key);
   DiceObject->SetParent(&gameObject(), false);
   DiceObject->transform().localPosition = kDiceStartPosition[TierIndex(CurrentDice.Type)];
   DiceObject->SetName(key);
@@ -196,11 +196,11 @@ void Character::SetDiceModel(const DiceCustomize* newCustomize) {
 void Character::ReturnModelToPool() {
   if (!DiceObject) return;
   if (Feedback) Feedback->SettleModel();
-  if (_customize.Id == 0 && DiceMesh && CharacterManager::PlayerColor) {
-    DiceMesh->SetSharedMaterial(CharacterManager::PlayerColor);
+  if (_customize.Id == 0 && DiceMesh && CharacterManager::PlayerColor()) {
+    DiceMesh->SetSharedMaterial(CharacterManager::PlayerColor());
   }
-  if (CharacterManager::DicesPool && CharacterManager::DicesPool->HasType(DiceObject->name())) {
-    CharacterManager::DicesPool->SetGameObjectOfType(DiceObject->name(), DiceObject);
+  if (CharacterManager::DicesPool() && CharacterManager::DicesPool()->HasType(DiceObject->name())) {
+    CharacterManager::DicesPool()->SetGameObjectOfType(DiceObject->name(), DiceObject);
   }
   DiceObject = nullptr;
   DiceMesh = nullptr;

@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "characters/CharacterSnapshot.h"
+#include "core/GameSession.h"
 #include "core/PayloadObject.h"
 #include "data/Dice.h"
 #include "data/DiceCustomize.h"
@@ -94,8 +95,13 @@ class Character : public engine::Component, public PayloadObject {
   engine::Vector3 BuffImageStartPosition;
   bool IsSpringFlying = false;
 
-  // Process-wide running score of the player: 1 at the start of a run.
-  static inline int PlayerScore = 1;
+  // The running game's player score.
+  struct State {
+    // 1 at the start of a run.
+    int PlayerScore = 1;
+  };
+  static State& state() { return GameSession::Get<State>(); }
+  static int& PlayerScore() { return state().PlayerScore; }
 
   bool IsBot() const { return CharacterId >= 0; }
   void SetMaterial(std::shared_ptr<engine::Material> material) { _newMaterial = std::move(material); }

@@ -69,12 +69,12 @@ int CharacterManager::PlayerLevel() {
 }
 
 Character* CharacterManager::Find(int characterId) {
-  const auto it = _characters.find(characterId);
-  return it == _characters.end() ? nullptr : it->second;
+  const auto it = _characters().find(characterId);
+  return it == _characters().end() ? nullptr : it->second;
 }
 
 void CharacterManager::Forget(const Character& die) {
-  std::erase_if(_characters, [&die](const auto& entry) { return entry.second == &die; });
+  std::erase_if(_characters(), [&die](const auto& entry) { return entry.second == &die; });
 }
 
 const char* CharacterManager::ColorName(DiceColor color) {
@@ -90,7 +90,7 @@ const char* CharacterManager::ColorName(DiceColor color) {
 
 void CharacterManager::Start() {
   subscription_.Subscribe(&Listener());
-  _defaultPlayerId = DataManager::BaseData().DefaultPlayerId;
+  _defaultPlayerId() = DataManager::BaseData().DefaultPlayerId;
   _buffCoroutine.clear();
   _characterJumpSpeed.clear();
   _characterIdOnLevelIndex.clear();
@@ -98,15 +98,15 @@ void CharacterManager::Start() {
 }
 
 void CharacterManager::LoadModelsAndColors() {
-  DicesPool = std::make_unique<Pool<std::string>>(&gameObject());
-  _poolOwner = this;
+  DicesPool() = std::make_unique<Pool<std::string>>(&gameObject());
+  _poolOwner() = this;
   const BaseDataObject& config = DataManager::BaseData();
   for (const DiceCustomize& skin : config.DiceCustomize) {
     for (const Dice& dice : config.DiceList) {
       const std::string key = Character::ModelKey(skin, dice.Type);
-      if (DicesPool->HasType(key)) continue;  // skins may share a prefix
+      if (DicesPool()->HasType(key)) continue;  // skins may share a prefix
       if (const engine::Template* model = scene().resources().FindTemplate("Dice/" + key)) {
-        DicesPool->AddObjectPrefab(key, *model);
+        DicesPool()->AddObjectPrefab(key, *model);
       } else {
         LogSystem::Log("CharacterManager: no die model at \"Dice/" + key + "\"", LogSystem::LogImportance::important,
                        LogSystem::NotificationType::Error);
@@ -120,22 +120,22 @@ void CharacterManager::LoadModelsAndColors() {
     if (!material) material = std::make_shared<engine::Material>(path);
     DiceColors.push_back(std::move(material));
   }
-  PlayerColor = DiceColors[static_cast<std::size_t>(DiceColor::Player)];
+  PlayerColor() = DiceColors[static_cast<std::size_t>(DiceColor::Player)];
 }
 
 void CharacterManager::OnDestroy() {
   Dispose();
   // The pool's models are this manager's children and go with it.
-  if (_poolOwner == this) {
-    DicesPool.reset();
-    _poolOwner = nullptr;
+  if (_poolOwner() == this) {
+    DicesPool().reset();
+    _poolOwner() = nullptr;
   }
 }
 
 void CharacterManager::Dispose() { subscription_.Cancel(); }
 
 void CharacterManager::Register(Character& character) {
-  spare_nodes::Set(_characters, character.CharacterId, &character);
+  spare_nodes::Set(_characters(), character.CharacterId, &character);
   spare_nodes::Set(_buffCoroutine, &character, std::optional<engine::RoutineHandle>{});
   spare_nodes::Set(_characterJumpSpeed, &character, character.AnimationStateLenght);
 }
@@ -149,7 +149,7 @@ void CharacterManager::ForgetAllMarks() { spare_nodes::Clear(_characterIdOnLevel
 void CharacterManager::Unregister(Character& character) {
   spare_nodes::Erase(_buffCoroutine, &character);
   spare_nodes::Erase(_characterJumpSpeed, &character);
-  spare_nodes::Erase(_characters, character.CharacterId);
+  spare_nodes::Erase(_characters(), character.CharacterId);
 }
 
 float CharacterManager::jumpDuration(const Character& character) const {
@@ -176,8 +176,8 @@ void CharacterManager::TableDestroyed(const Payload& data) {
 
 void CharacterManager::RemoveAllBots(const Payload&) {
   std::vector<int> bots;
-  for (const auto& [id, character] : _characters) {
-    if (id != _defaultPlayerId) bots.push_back(id);
+  for (const auto& [id, character] : _characters()) {
+    if (id != _defaultPlayerId()) bots.push_back(id);
   }
   for (int id : bots) KillBot(id);
 }
@@ -195,7 +195,7 @@ void CharacterManager::PlayGame(const Payload&) {
 // Water and the ground beside the field hold only a winged die, a trap only a helmeted one; the
 // finish line holds every die.
 bool CharacterManager::CharacterCanBeOnThatCell(const Character& character, engine::Vector2Int cellId) const {
-  const bool finish = cellId.x == LevelManager::FinishLine;
+  const bool finish = cellId.x == LevelManager::FinishLine();
   if (!LevelManager::ContainsIndexInLevel(cellId)) return character.CurrentBuff == TableType::Buf3 || finish;
   switch (LevelManager::GetCellById(cellId)->TableType) {
     case TableType::Trap: return character.CurrentBuff == TableType::Buf1 || finish;
@@ -208,8 +208,8 @@ void CharacterManager::PreparingMove(Position nextPos, int characterId, engine::
   Character* character = Find(characterId);
   if (_gamePaused || !character || character->IsMovingNow) return;
   const engine::Vector2Int from = character->CurrentCellId;
-  const auto nextLine = LevelManager::Level.find(from.x + 1);
-  if (nextLine == LevelManager::Level.end() || nextLine->second.empty()) return;
+  const auto nextLine = LevelManager::Level().find(from.x + 1);
+  if (nextLine == LevelManager::Level().end() || nextLine->second.empty()) return;
   const engine::Vector2Int target =
       newCellId != engine::Vector2Int{} ? newCellId : engine::Vector2Int{from.x + 1, from.y + static_cast<int>(nextPos)};
 
@@ -431,13 +431,13 @@ void CharacterManager::SpringJump(Character& character, std::shared_ptr<LevelCel
   const Buff* spring = BuffRecord(static_cast<int>(TableType::Buf2));
   const int jump = spring ? spring->JumpDistance : 0;
   int line = cell->Id.x + jump;
-  if (line > LevelManager::FinishLine && LevelManager::FinishLine > 0) line = LevelManager::FinishLine;
-  const auto stored = LevelManager::Level.find(line);
-  if (line > LevelManager::MaxIndexInLevel || stored == LevelManager::Level.end()) {
+  if (line > LevelManager::FinishLine() && LevelManager::FinishLine() > 0) line = LevelManager::FinishLine();
+  const auto stored = LevelManager::Level().find(line);
+  if (line > LevelManager::MaxIndexInLevel() || stored == LevelManager::Level().end()) {
     KillCharacter(character.CharacterId);
     return;
   }
-  const std::size_t width = LevelManager::Level.begin()->second.size();
+  const std::size_t width = LevelManager::Level().begin()->second.size();
   std::vector<std::shared_ptr<LevelCell>>& safe = springLandings_;
   safe.clear();
   for (std::size_t j = 0; j < std::min(width, stored->second.size()); ++j) {
@@ -509,7 +509,7 @@ void CharacterManager::ColorizeBot(Character& bot) {
 
 void CharacterManager::ColorizeAllBots() {
   if (!Player()) return;
-  for (const auto& [id, character] : _characters) {
+  for (const auto& [id, character] : _characters()) {
     if (character->IsBot()) ColorizeBot(*character);
   }
 }
@@ -520,7 +520,7 @@ void CharacterManager::KillCharacter(int characterId) {
                    LogSystem::NotificationType::Error);
     return;
   }
-  if (characterId == _defaultPlayerId) {
+  if (characterId == _defaultPlayerId()) {
     if (!Find(characterId)->IsDead()) KillPlayer();  // one loss per death
   } else {
     KillBot(characterId);
@@ -551,7 +551,7 @@ void CharacterManager::KillPlayer() {
     player->PlayerLoseGame();
     player->RandomDie();
   }
-  for (const auto& [id, character] : _characters) {
+  for (const auto& [id, character] : _characters()) {
     character->EnableLevelText(false);
     character->CurrentBuff = TableType::Empty;
     character->TurnOffAllEffects();
@@ -562,7 +562,7 @@ void CharacterManager::ContinueGame(const Payload& data) {
   Character* player = Player();
   if (player) {
     int line = player->NextCellId.x;
-    if (line < LevelManager::FinishLine - 1) ++line;
+    if (line < LevelManager::FinishLine() - 1) ++line;
     if (data.Is<int>()) line = data.As<int>();
     if (std::shared_ptr<LevelCell> cell = FindContinueCell(line)) {
       RevivePlayerOn(*player, cell);
@@ -572,7 +572,7 @@ void CharacterManager::ContinueGame(const Payload& data) {
     }
   }
   bool first = true;
-  for (const auto& [id, character] : _characters) {
+  for (const auto& [id, character] : _characters()) {
     if (!first) character->EnableLevelText(true);
     first = false;
   }
@@ -582,11 +582,11 @@ void CharacterManager::ContinueGame(const Payload& data) {
 // Coins first, then the highest buff, then the first free plain table, with a table to jump to
 // on the line after it. Past the last stored line the first free table seen will do.
 std::shared_ptr<LevelCell> CharacterManager::FindContinueCell(int startLine) const {
-  const int width = static_cast<int>(LevelManager::Level.empty() ? 0 : LevelManager::Level.begin()->second.size());
+  const int width = static_cast<int>(LevelManager::Level().empty() ? 0 : LevelManager::Level().begin()->second.size());
   std::shared_ptr<LevelCell> firstSeen;
-  for (int line = startLine; line <= LevelManager::MaxIndexInLevel; ++line) {
-    const auto stored = LevelManager::Level.find(line);
-    if (stored == LevelManager::Level.end()) continue;
+  for (int line = startLine; line <= LevelManager::MaxIndexInLevel(); ++line) {
+    const auto stored = LevelManager::Level().find(line);
+    if (stored == LevelManager::Level().end()) continue;
     std::vector<std::shared_ptr<LevelCell>> cells = stored->second;
     std::stable_sort(cells.begin(), cells.end(),
                      [](const auto& a, const auto& b) { return static_cast<int>(a->TableType) > static_cast<int>(b->TableType); });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/BusSubscription.h"
+#include "core/GameSession.h"
 #include "core/IEventBase.h"
 #include "core/Pool.h"
 #include "engine/math/Vector2Int.h"
@@ -37,12 +38,21 @@ class CharacterManager : public engine::Component {
   static constexpr float kBuffPausePoll = 0.1f;
   static constexpr const char* kMaterialPrefix = "dicematerial_";
 
-  // Every die in play, by id; shared by all managers.
-  static inline std::map<int, Character*> _characters;
-  static inline int _defaultPlayerId = -1;
-  static inline std::shared_ptr<engine::Material> PlayerColor;
-  // One model per skin and tier, keyed by model name; remade by every manager that starts.
-  static inline std::unique_ptr<Pool<std::string>> DicesPool;
+  // The running game's dice, shared by every manager.
+  struct State {
+    // Every die in play, by id; shared by all managers.
+    std::map<int, Character*> _characters;
+    int _defaultPlayerId = -1;
+    std::shared_ptr<engine::Material> PlayerColor;
+    // One model per skin and tier, keyed by model name; remade by every manager that starts.
+    std::unique_ptr<Pool<std::string>> DicesPool;
+    CharacterManager* _poolOwner = nullptr;
+  };
+  static State& state() { return GameSession::Get<State>(); }
+  static std::map<int, Character*>& _characters() { return state()._characters; }
+  static int& _defaultPlayerId() { return state()._defaultPlayerId; }
+  static std::shared_ptr<engine::Material>& PlayerColor() { return state().PlayerColor; }
+  static std::unique_ptr<Pool<std::string>>& DicesPool() { return state().DicesPool; }
 
   std::vector<std::shared_ptr<engine::Material>> DiceColors;
 
@@ -52,7 +62,7 @@ class CharacterManager : public engine::Component {
   static Character* Find(int characterId);
   // A die that is destroyed takes itself out of the table, so no manager finds it afterwards.
   static void Forget(const Character& die);
-  static Character* Player() { return Find(_defaultPlayerId); }
+  static Character* Player() { return Find(_defaultPlayerId()); }
   static const char* ColorName(DiceColor color);
 
   void Left(const Payload& data);
@@ -131,7 +141,7 @@ class CharacterManager : public engine::Component {
   void LoadModelsAndColors();
   static const Buff* BuffRecord(int kind);
 
-  static inline CharacterManager* _poolOwner = nullptr;
+  static CharacterManager*& _poolOwner() { return state()._poolOwner; }
   // Springs are taken all through a level; the list keeps its room, and holds no cell after.
   std::vector<std::shared_ptr<LevelCell>> springLandings_;
 

@@ -29,7 +29,7 @@ int ChanceSum(const std::vector<Bot>& bots) {
 
 }  // namespace
 
-void CharacterManagerForGame::CreatePlayer(const Payload&) { CreateCharacter(_defaultPlayerId, false); }
+void CharacterManagerForGame::CreatePlayer(const Payload&) { CreateCharacter(_defaultPlayerId(), false); }
 
 // The id is used up even when no start cell is found.
 void CharacterManagerForGame::CreateBot(const Payload& data) {
@@ -79,7 +79,7 @@ void CharacterManagerForGame::CreateCharacter(int id, bool enableBotAI) {
     old->Remove();
     Unregister(*old);
   }
-  const bool player = id == _defaultPlayerId;
+  const bool player = id == _defaultPlayerId();
   const std::shared_ptr<LevelCell> start = player ? GetLevelCellForPlayer() : GetLevelCellForBot();
   if (!start) {
     LogSystem::Log("cell for instance not found", LogSystem::LogImportance::veryImportant,
@@ -144,9 +144,9 @@ engine::GameObject* CharacterManagerForGame::TakeController() {
 }
 
 std::shared_ptr<LevelCell> CharacterManagerForGame::GetLevelCellForPlayer() const {
-  const auto line = LevelManager::Level.find(DataManager::BaseData().PlayerStartPosition);
-  if (line == LevelManager::Level.end()) return nullptr;
-  const std::size_t width = std::min(line->second.size(), static_cast<std::size_t>(std::max(LevelManager::ElementsInLine, 0)));
+  const auto line = LevelManager::Level().find(DataManager::BaseData().PlayerStartPosition);
+  if (line == LevelManager::Level().end()) return nullptr;
+  const std::size_t width = std::min(line->second.size(), static_cast<std::size_t>(std::max(LevelManager::ElementsInLine(), 0)));
   for (std::size_t j = 0; j < width; ++j) {
     if (line->second[j]->IsCellSafe()) return line->second[j];
   }
@@ -161,8 +161,8 @@ std::shared_ptr<LevelCell> CharacterManagerForGame::GetLevelCellForBot() const {
   candidates.clear();
   for (int x = playerLine + config.MinimumFrontSpawnDistanceBetweenPlayerAndBot;
        x <= playerLine + config.MaximumFrontSpawnDistanceBetweenPlayerAndBot; ++x) {
-    const auto line = LevelManager::Level.find(x);
-    if (line == LevelManager::Level.end()) continue;
+    const auto line = LevelManager::Level().find(x);
+    if (line == LevelManager::Level().end()) continue;
     for (std::size_t j = 0; j < std::min(width, line->second.size()); ++j) {
       const LevelCell& cell = *line->second[j];
       if (cell.IsCellSafe() && cell.TableType != TableType::Slider && cell.CharacterId == 0) {
@@ -179,7 +179,7 @@ std::shared_ptr<LevelCell> CharacterManagerForGame::GetLevelCellForBot() const {
 }
 
 bool CharacterManagerForGame::LandingEndsRun(const Character& character) const {
-  return character.CurrentCellId.x >= LevelManager::FinishLine && !GameFlags::GamePaused();
+  return character.CurrentCellId.x >= LevelManager::FinishLine() && !GameFlags::GamePaused();
 }
 
 void CharacterManagerForGame::ComplitingMove(int characterId, engine::Vector2Int newCellId) {
@@ -197,7 +197,7 @@ void CharacterManagerForGame::ComplitingMove(int characterId, engine::Vector2Int
     return;
   }
   Character* player = Player();
-  if (!player || characterId != _defaultPlayerId || player->CurrentCellId != newCellId) return;
+  if (!player || characterId != _defaultPlayerId() || player->CurrentCellId != newCellId) return;
   // Looked up only for the player: a cell off the store would be made for the asking.
   const std::shared_ptr<LevelCell> cell = LevelManager::GetCellById(newCellId);
   GEMP::Emit(EventType::Level::GenerateLine, 1);
@@ -211,24 +211,24 @@ void CharacterManagerForGame::ComplitingMove(int characterId, engine::Vector2Int
 
 // One landing creates as many bots as the thresholds passed call for, none near the finish.
 void CharacterManagerForGame::TopUpBots(const Character& player) {
-  if (player.CurrentCellId.x >= LevelManager::FinishLine) return;
+  if (player.CurrentCellId.x >= LevelManager::FinishLine()) return;
   const BaseDataObject& config = DataManager::BaseData();
   const int climbed = player.CurrentCellId.x - player.StartPosition.x;
   for (std::size_t i = 0; i < config.BotStarts.size(); ++i) {
-    if (climbed >= config.BotStarts[i] && BotsMayStillCome() && _characters.size() <= i + 1) {
+    if (climbed >= config.BotStarts[i] && BotsMayStillCome() && _characters().size() <= i + 1) {
       CreateBot(Payload(true));
     }
   }
 }
 
 bool CharacterManagerForGame::BotsMayStillCome() const {
-  return DataManager::BaseData().BotLevelEndCreatingOffset + PlayerPosition().x < LevelManager::FinishLine;
+  return DataManager::BaseData().BotLevelEndCreatingOffset + PlayerPosition().x < LevelManager::FinishLine();
 }
 
 // Every bot lost is replaced ahead of the player until the player nears the finish.
 void CharacterManagerForGame::KillCharacter(int characterId) {
   CharacterManager::KillCharacter(characterId);
-  if (characterId != _defaultPlayerId && BotsMayStillCome()) CreateBot(Payload(true));
+  if (characterId != _defaultPlayerId() && BotsMayStillCome()) CreateBot(Payload(true));
 }
 
 // A controller made in the frame its bot dies has not yet heard Character.Remove, and never will:
@@ -250,5 +250,5 @@ void CharacterManagerForGame::DestroyController(int characterId) {
 void CharacterManagerForGame::KillPlayer() {
   GEMP::Emit(EventType::Game::Pause);
   CharacterManager::KillPlayer();
-  if (PlayerPosition().x < LevelManager::FinishLine) GEMP::Emit(EventType::Game::PlayerLose);
+  if (PlayerPosition().x < LevelManager::FinishLine()) GEMP::Emit(EventType::Game::PlayerLose);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "assets/BuiltInConfig.h"
+#include "core/GameSession.h"
 #include "core/LogSystem.h"
 #include "data/AES.h"
 #include "data/ConfigValidator.h"
@@ -119,10 +120,7 @@ struct DataManager::State {
   std::optional<AnalyticsDataObject> analyticsData;
 };
 
-DataManager::State& DataManager::state() {
-  static State instance;
-  return instance;
-}
+DataManager::State& DataManager::state() { return GameSession::Get<State>(); }
 
 void DataManager::Configure(Settings settings) {
   Reset();

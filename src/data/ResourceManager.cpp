@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/GEMP.h"
+#include "core/GameSession.h"
 #include "core/LogSystem.h"
 #include "core/messages/UpdateResource_Message.h"
 #include "data/DataManager.h"
@@ -29,10 +30,7 @@ struct Store {
   Amounts prevTransaction;
 };
 
-Store& TheStore() {
-  static Store store;
-  return store;
-}
+Store& TheStore() { return GameSession::Get<Store>(); }
 
 int* Find(Amounts& amounts, Type type) {
   auto it = std::find_if(amounts.begin(), amounts.end(), [type](const auto& entry) { return entry.first == type; });

@@ -29,16 +29,16 @@ void UseConfiguredSpacing() {
 }  // namespace
 
 bool GameManager::IsTutorial() {
-  return _currentTutorialStageIndex < static_cast<int>(DataManager::BaseData().TutorialStageData.size());
+  return _currentTutorialStageIndex() < static_cast<int>(DataManager::BaseData().TutorialStageData.size());
 }
 
 // The flags are process-wide; a new game manager (a new scene) starts them afresh.
 void GameManager::Awake() {
-  highScore_ = 0;
-  gamePaused_ = true;
-  currentLevelJumpScore_ = 0;
-  _currentTutorialStageIndex = 0;
-  Character::PlayerScore = 1;
+  highScore_() = 0;
+  gamePaused_() = true;
+  currentLevelJumpScore_() = 0;
+  _currentTutorialStageIndex() = 0;
+  Character::PlayerScore() = 1;
 }
 
 void GameManager::Start() {
@@ -49,8 +49,8 @@ void GameManager::Start() {
   GEMP::Emit(EventType::Fabric::CreateAnalyticsManager);
   GEMP::Emit(EventType::Fabric::CreateInputManager);
   // A negative stage can only come from a damaged save: play the tutorial from its start.
-  _currentTutorialStageIndex = std::max(0, DataManager::PlayerData().TutorialStage);
-  DebugMode = DebugModeInspector;
+  _currentTutorialStageIndex() = std::max(0, DataManager::PlayerData().TutorialStage);
+  DebugMode() = DebugModeInspector;
   GEMP::Emit(EventType::Fabric::CreateAchievementManager);
   GEMP::Emit(EventType::Fabric::CreateUpdgradeManager);
   BuildTitleScreen();
@@ -95,18 +95,18 @@ void GameManager::StartNormalGame() {
 
 void GameManager::ReadHighScore() {
   engine::Platform* platform = scene().platform();
-  highScore_ = SaturatingAdd(platform ? platform->preferences().GetInt(_highScoreString, 0) : 0, 1);
+  highScore_() = SaturatingAdd(platform ? platform->preferences().GetInt(_highScoreString, 0) : 0, 1);
 }
 
 // The stored value is never lowered: during the tutorial the best score was never read, and a
 // save there must not wipe one kept from earlier play.
 void GameManager::SaveHighScore() {
-  if (highScore_ >= Character::PlayerScore) return;
-  highScore_ = Character::PlayerScore;
+  if (highScore_() >= Character::PlayerScore()) return;
+  highScore_() = Character::PlayerScore();
   engine::Platform* platform = scene().platform();
   if (!platform) return;
   auto& preferences = platform->preferences();
-  const int jumps = Character::PlayerScore - 1;
+  const int jumps = Character::PlayerScore() - 1;
   if (jumps > preferences.GetInt(_highScoreString, 0) || !preferences.HasKey(_highScoreString)) {
     preferences.SetInt(_highScoreString, jumps);
   }
@@ -115,7 +115,7 @@ void GameManager::SaveHighScore() {
 int GameManager::TitleLine() const {
   const auto& config = DataManager::BaseData();
   if (IsTutorial()) {
-    return config.TutorialStageData[static_cast<std::size_t>(_currentTutorialStageIndex)].PlayerStartPosition.x;
+    return config.TutorialStageData[static_cast<std::size_t>(_currentTutorialStageIndex())].PlayerStartPosition.x;
   }
   return config.PlayerStartPosition;
 }
@@ -177,7 +177,7 @@ void GameManager::SendLocationProgress(EventValue event) {
 
 void GameManager::Block(const Payload&) {}
 
-void GameManager::ADWatch(const Payload&) { gamePaused_ = true; }
+void GameManager::ADWatch(const Payload&) { gamePaused_() = true; }
 
 void GameManager::LoadGame(const Payload&) {}
 void GameManager::LoadingProgress(const Payload&) {}
@@ -195,30 +195,30 @@ void GameManager::LoadingFinish(const Payload&) {
   if (engine::Platform* platform = scene().platform()) platform->RequestReview();
 }
 
-void GameManager::PlayGame(const Payload&) { gamePaused_ = false; }
+void GameManager::PlayGame(const Payload&) { gamePaused_() = false; }
 
-void GameManager::PauseGame(const Payload&) { gamePaused_ = true; }
+void GameManager::PauseGame(const Payload&) { gamePaused_() = true; }
 
 void GameManager::TryAgainGame(const Payload&) {
   SaveHighScore();
-  Character::PlayerScore = 1;
-  currentLevelJumpScore_ = 0;
+  Character::PlayerScore() = 1;
+  currentLevelJumpScore_() = 0;
   BuildTitleScreen();
 }
 
 void GameManager::PlayerLoseGame(const Payload&) {
   StopAllRoutines();
-  gamePaused_ = true;
+  gamePaused_() = true;
   SendLocationProgress(EventType::Analytics::LevelFail);
 }
 
 void GameManager::PlayerWinGame(const Payload&) {
-  gamePaused_ = true;
+  gamePaused_() = true;
   SendLocationProgress(EventType::Analytics::LevelComplete);
 }
 
 void GameManager::TutorialComplete(const Payload&) {
-  ++_currentTutorialStageIndex;
+  ++_currentTutorialStageIndex();
   SendLocationProgress(EventType::Analytics::LevelComplete);
   BuildTitleScreen();
 }

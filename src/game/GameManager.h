@@ -2,6 +2,7 @@
 
 #include "core/BusSubscription.h"
 #include "core/GameFlags.h"
+#include "core/GameSession.h"
 #include "core/LogSystem.h"
 #include "core/events/IEventGame.h"
 #include "core/events/IEventGameWin.h"
@@ -36,9 +37,9 @@ class GameManager : public engine::Component,
   LogSystem::LogImportance ShowLogsAbove = LogSystem::LogImportance::unimportant;
   bool DebugModeInspector = false;
 
-  static int HighScore() { return highScore_; }
-  static int CurrentLevelJumpScore() { return currentLevelJumpScore_; }
-  static int CurrentTutorialStageIndex() { return _currentTutorialStageIndex; }
+  static int HighScore() { return highScore_(); }
+  static int CurrentLevelJumpScore() { return currentLevelJumpScore_(); }
+  static int CurrentTutorialStageIndex() { return _currentTutorialStageIndex(); }
   // True while configured tutorial stages remain to be played.
   static bool IsTutorial();
 
@@ -85,9 +86,16 @@ class GameManager : public engine::Component,
   void DestroyLoader();
   static void SendLocationProgress(EventValue event);
 
-  static inline int highScore_ = 0;
-  static inline int currentLevelJumpScore_ = 0;
-  static inline int _currentTutorialStageIndex = 0;
+  // The running game's scores and tutorial stage.
+  struct State {
+    int highScore_ = 0;
+    int currentLevelJumpScore_ = 0;
+    int _currentTutorialStageIndex = 0;
+  };
+  static State& state() { return GameSession::Get<State>(); }
+  static int& highScore_() { return state().highScore_; }
+  static int& currentLevelJumpScore_() { return state().currentLevelJumpScore_; }
+  static int& _currentTutorialStageIndex() { return state()._currentTutorialStageIndex; }
 
   engine::GameObject* loaderObject_ = nullptr;
   bool _showRateUs = false;

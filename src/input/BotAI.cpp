@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/GameSession.h"
 #include "level/LevelManager.h"
 
 BotAI::Route BotAI::FindPath(engine::Vector2Int cellFrom, engine::Vector2Int cellTo) {
@@ -12,9 +13,13 @@ BotAI::Route BotAI::FindPath(engine::Vector2Int cellFrom, engine::Vector2Int cel
 }
 
 void BotAI::FindPath(engine::Vector2Int cellFrom, engine::Vector2Int cellTo, Route& route) {
-  _globalLevel = &LevelManager::Level;
+  GameSession::Get<Planner>().FindPath(cellFrom, cellTo, route);
+}
+
+void BotAI::Planner::FindPath(engine::Vector2Int cellFrom, engine::Vector2Int cellTo, Route& route) {
+  _globalLevel = &LevelManager::Level();
   const int steps = cellTo.x - cellFrom.x;
-  if (steps < 1 || cellFrom.x < LevelManager::MinIndexInLevel) {
+  if (steps < 1 || cellFrom.x < LevelManager::MinIndexInLevel()) {
     route = _cachedListForEmptyResult;
     return;
   }
@@ -30,9 +35,9 @@ std::int32_t BotAI::KindExtra(::TableType kind) {
   return 0;
 }
 
-void BotAI::CopyLines(engine::Vector2Int from, engine::Vector2Int to) {
+void BotAI::Planner::CopyLines(engine::Vector2Int from, engine::Vector2Int to) {
   _firstLine = from.x;
-  _width = std::max(LevelManager::ElementsInLine, 0);
+  _width = std::max(LevelManager::ElementsInLine(), 0);
   // Nothing past the store's last line can be weighed, so the copy stops there.
   const int lastStored = _globalLevel->empty() ? from.x - 1 : _globalLevel->rbegin()->first;
   _lineCount = std::max(std::min(to.x, lastStored) - from.x + 1, 0);
@@ -57,14 +62,14 @@ void BotAI::CopyLines(engine::Vector2Int from, engine::Vector2Int to) {
   }
 }
 
-LevelCell* BotAI::LocalCell(engine::Vector2Int id) {
+LevelCell* BotAI::Planner::LocalCell(engine::Vector2Int id) {
   const int line = id.x - _firstLine;
   if (line < 0 || line >= _lineCount || !_lineCopied[static_cast<std::size_t>(line)]) return nullptr;
   if (id.y < 0 || id.y >= _width) return nullptr;
   return &_localCells[static_cast<std::size_t>(line) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(id.y)];
 }
 
-void BotAI::Weigh(engine::Vector2Int from, engine::Vector2Int to) {
+void BotAI::Planner::Weigh(engine::Vector2Int from, engine::Vector2Int to) {
   _cellsIdWithCost.clear();
   _cellsIdWithCost.push_back({from, 1});
   if (LevelCell* start = LocalCell(from)) {
@@ -93,7 +98,7 @@ void BotAI::Weigh(engine::Vector2Int from, engine::Vector2Int to) {
   }
 }
 
-void BotAI::Consider(engine::Vector2Int id, std::int64_t fromCost, engine::Vector2Int to) {
+void BotAI::Planner::Consider(engine::Vector2Int id, std::int64_t fromCost, engine::Vector2Int to) {
   LevelCell* cell = LocalCell(id);
   if (!cell || cell->TableType == ::TableType::Empty) return;
   const std::int64_t distance = std::llabs(static_cast<long long>(to.x) - id.x) + std::llabs(static_cast<long long>(to.y) - id.y);
@@ -111,7 +116,7 @@ void BotAI::Consider(engine::Vector2Int id, std::int64_t fromCost, engine::Vecto
   _nextFrontier.push_back(id);
 }
 
-void BotAI::Walk(engine::Vector2Int from, int steps, Route& route) {
+void BotAI::Planner::Walk(engine::Vector2Int from, int steps, Route& route) {
   route.assign(static_cast<std::size_t>(steps), from);
   engine::Vector2Int cur = from;
   for (int step = 0; step < steps; ++step) {
@@ -120,7 +125,7 @@ void BotAI::Walk(engine::Vector2Int from, int steps, Route& route) {
   }
 }
 
-const BotAI::Weighed* BotAI::CheapestDiagonalAhead(engine::Vector2Int cur) {
+const BotAI::Weighed* BotAI::Planner::CheapestDiagonalAhead(engine::Vector2Int cur) {
   const Weighed* best = nullptr;
   for (const Weighed& entry : _cellsIdWithCost) {
     if (entry.Id.x > cur.x + 1) break;

@@ -12,8 +12,8 @@
 // copy of the lines in between, then a greedy walk picks the route. The route may fall short of
 // the target; where the walk finds no diagonal cell ahead, the cell it stands on repeats.
 //
-// Static, game thread only. The per-call buffers are kept between calls so a bot decision does
-// not allocate beyond the returned route.
+// Static, game thread only. The per-call buffers belong to the running game and are kept between
+// calls, so a bot decision does not allocate beyond the returned route.
 class BotAI {
  public:
   using Route = std::vector<engine::Vector2Int>;
@@ -41,24 +41,27 @@ class BotAI {
     std::int32_t Cost = 0;
   };
 
-  static void CopyLines(engine::Vector2Int from, engine::Vector2Int to);
-  static LevelCell* LocalCell(engine::Vector2Int id);
-  static void Weigh(engine::Vector2Int from, engine::Vector2Int to);
-  static void Consider(engine::Vector2Int id, std::int64_t fromCost, engine::Vector2Int to);
-  static void Walk(engine::Vector2Int from, int steps, Route& route);
-  static const Weighed* CheapestDiagonalAhead(engine::Vector2Int cur);
+  // The planner's buffers, one set per running game, kept between calls.
+  struct Planner {
+    void FindPath(engine::Vector2Int cellFrom, engine::Vector2Int cellTo, Route& route);
+    void CopyLines(engine::Vector2Int from, engine::Vector2Int to);
+    LevelCell* LocalCell(engine::Vector2Int id);
+    void Weigh(engine::Vector2Int from, engine::Vector2Int to);
+    void Consider(engine::Vector2Int id, std::int64_t fromCost, engine::Vector2Int to);
+    void Walk(engine::Vector2Int from, int steps, Route& route);
+    const Weighed* CheapestDiagonalAhead(engine::Vector2Int cur);
 
-  static inline const LevelMap* _globalLevel = nullptr;
-
-  // The private copy: _lineCount lines of _width cells from line _firstLine, flat.
-  static inline std::vector<LevelCell> _localCells;
-  static inline std::vector<char> _lineCopied;
-  static inline int _firstLine = 0;
-  static inline int _lineCount = 0;
-  static inline int _width = 0;
-  // cellsIdWithCost in insertion order, and each local cell's position in it (-1: not weighed).
-  static inline std::vector<Weighed> _cellsIdWithCost;
-  static inline std::vector<int> _weighedAt;
-  static inline std::vector<engine::Vector2Int> _frontier;
-  static inline std::vector<engine::Vector2Int> _nextFrontier;
+    const LevelMap* _globalLevel = nullptr;
+    // The private copy: _lineCount lines of _width cells from line _firstLine, flat.
+    std::vector<LevelCell> _localCells;
+    std::vector<char> _lineCopied;
+    int _firstLine = 0;
+    int _lineCount = 0;
+    int _width = 0;
+    // cellsIdWithCost in insertion order, and each local cell's position in it (-1: not weighed).
+    std::vector<Weighed> _cellsIdWithCost;
+    std::vector<int> _weighedAt;
+    std::vector<engine::Vector2Int> _frontier;
+    std::vector<engine::Vector2Int> _nextFrontier;
+  };
 };

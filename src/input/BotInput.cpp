@@ -15,7 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "level/LevelManager.h"
 
-void BotInput::Awake() { _globalLevel = &LevelManager::Level; }
+void BotInput::Awake() { _globalLevel = &LevelManager::Level(); }
 
 void BotInput::Start() {
   subscription_.Subscribe(this);
@@ -74,7 +74,7 @@ int BotInput::LineWidth(const LevelLine& line) {
 // Kinds below Money, Empty included: a far target only sets the direction, the route finder
 // keeps the bot out of the water.
 engine::Vector2Int BotInput::RunAheadTarget() const {
-  const int target = std::min(_currentPosition.x + _forwardMoveDistance, LevelManager::MaxIndexInLevel);
+  const int target = std::min(_currentPosition.x + _forwardMoveDistance, LevelManager::MaxIndexInLevel());
   const LevelLine* line = Line(target);
   if (!line) return {};
   for (int i = 0; i < LineWidth(*line); ++i) {
@@ -155,7 +155,7 @@ engine::Routine BotInput::Decide() {
     // A jump in progress: wait for the landing, and leave once the bot has crossed the finish.
     while (!_readyToJump) {
       co_await engine::WaitForSeconds{kNotReadyPoll};
-      if (_currentPosition.x >= LevelManager::FinishLine) {
+      if (_currentPosition.x >= LevelManager::FinishLine()) {
         AskForRemoval();
         LogSystem::Log("DESTROY BOT!!!!!", LogSystem::LogImportance::important, LogSystem::NotificationType::Error);
       }
@@ -164,14 +164,14 @@ engine::Routine BotInput::Decide() {
       // Nothing ahead to plan over yet: look again every second while the bot is in the window.
       while (_path.empty()) {
         GetPath();
-        if (!_path.empty() || _currentPosition.x < LevelManager::MinIndexInLevel) break;
+        if (!_path.empty() || _currentPosition.x < LevelManager::MinIndexInLevel()) break;
         co_await engine::WaitForSeconds{kEmptyRoutePoll};
       }
       if (StalksThePlayer()) GetPath();
       EmitCommand(GetMoveDirection());
     }
     co_await engine::WaitForSeconds{engine::Random::Range(_botType.MinJumpLatency, _botType.MaxJumpLatency)};
-    if (_currentPosition.x < LevelManager::MinIndexInLevel) {
+    if (_currentPosition.x < LevelManager::MinIndexInLevel()) {
       AskForRemoval();
       co_return;
     }

@@ -15,15 +15,10 @@ namespace {
 
 constexpr std::size_t kHeldBackCells = 32;
 
-// Cells that were still held elsewhere when their place was made over; once let go they serve
-// again. Never freed: a holder may let go while the program ends.
 std::vector<std::shared_ptr<LevelCell>>& HeldBackCells() {
-  static auto* cells = [] {
-    auto* held = new std::vector<std::shared_ptr<LevelCell>>();
-    held->reserve(kHeldBackCells);
-    return held;
-  }();
-  return *cells;
+  std::vector<std::shared_ptr<LevelCell>>& cells = LevelGenerator::state().heldBackCells;
+  if (cells.capacity() < kHeldBackCells) cells.reserve(kHeldBackCells);
+  return cells;
 }
 
 // A cell only the store holds is made over in place, which spares the heap a cell per table
@@ -75,10 +70,10 @@ struct LevelGenerator::Line {
   bool InFirstTargetBand() const {
     const long long after =
         static_cast<long long>(config.PlayerStartPosition) + config.MaximumFrontSpawnDistanceBetweenPlayerAndBot + 1;
-    return after < index && index < _finishLine;
+    return after < index && index < _finishLine();
   }
   bool InSecondTargetBand() const {
-    return static_cast<long long>(config.PlayerStartPosition) + 1 < index && index < _finishLine;
+    return static_cast<long long>(config.PlayerStartPosition) + 1 < index && index < _finishLine();
   }
 };
 
@@ -127,10 +122,10 @@ void LevelGenerator::GenerateLevel(LevelMap& level, int finishLine, const BaseDa
                     config.ElementsInDictionary));
   }
   level.clear();
-  _finishLine = finishLine;
-  _maxSliderCellCount = 0;
-  _linesWithoutSlider = 0;
-  _sliderRunIndex = -1;
+  _finishLine() = finishLine;
+  _maxSliderCellCount() = 0;
+  _linesWithoutSlider() = 0;
+  _sliderRunIndex() = -1;
   const int width = levelData.ElementsInLine;
   LevelLine& first = level[0];
   first.reserve(static_cast<std::size_t>(width));
@@ -179,14 +174,14 @@ void LevelGenerator::SetSpacing(float tableOffset, int distanceBetweenTable) {
         fmt::format("LevelGenerator: TableOffset ({}) and DistanceBetweenTable ({}) must be positive", tableOffset,
                     distanceBetweenTable));
   }
-  _tableOffset = tableOffset;
-  _distanceBetweenTable = distanceBetweenTable;
+  _tableOffset() = tableOffset;
+  _distanceBetweenTable() = distanceBetweenTable;
 }
 
 engine::Vector3 LevelGenerator::ConvertIndexToVector3(int line, int index, int height) {
   // The line product is taken in integers, as the lines' positions are whole numbers.
-  const long long z = static_cast<long long>(line) * _distanceBetweenTable;
-  return {_tableOffset * static_cast<float>(index), static_cast<float>(height), static_cast<float>(z)};
+  const long long z = static_cast<long long>(line) * _distanceBetweenTable();
+  return {_tableOffset() * static_cast<float>(index), static_cast<float>(height), static_cast<float>(z)};
 }
 
 engine::Vector3 LevelGenerator::ConvertIndexToVector3(engine::Vector2Int id, int height) {
@@ -194,8 +189,8 @@ engine::Vector3 LevelGenerator::ConvertIndexToVector3(engine::Vector2Int id, int
 }
 
 engine::Vector2Int LevelGenerator::ConvertVector3ToIndex(engine::Vector3 position) {
-  if (_distanceBetweenTable <= 0) throw std::logic_error("LevelGenerator: the cell spacing is not set yet");
-  return {ToIndex(position.z / static_cast<float>(_distanceBetweenTable)), ToIndex(position.x / _tableOffset)};
+  if (_distanceBetweenTable() <= 0) throw std::logic_error("LevelGenerator: the cell spacing is not set yet");
+  return {ToIndex(position.z / static_cast<float>(_distanceBetweenTable())), ToIndex(position.x / _tableOffset())};
 }
 
 void LevelGenerator::RequireUsable(const LevelData& levelData) {
@@ -234,11 +229,11 @@ LevelLine LevelGenerator::EmptyLine(int line, int width) {
 
 void LevelGenerator::Generate(Line& line) {
   // Only the sign matters once it has run out; stopping at 0 keeps it from ever wrapping.
-  _linesWithoutSlider = std::max(_linesWithoutSlider - 1, 0);
+  _linesWithoutSlider() = std::max(_linesWithoutSlider() - 1, 0);
   for (int a = 0; a < line.width; ++a) {
     const std::shared_ptr<LevelCell>& prev = line.previous[static_cast<std::size_t>(a)];
     if (!HoldsTable(prev)) continue;
-    if (prev->TableType == TableType::Slider && _maxSliderCellCount > 0 && a == _sliderRunIndex) {
+    if (prev->TableType == TableType::Slider && _maxSliderCellCount() > 0 && a == _sliderRunIndex()) {
       ContinueSliderRun(line, a);
     } else if (a == 0) {
       line.Place(1, TableType::Simple);
@@ -252,7 +247,7 @@ void LevelGenerator::Generate(Line& line) {
     }
   }
   // A run that placed no slider table in this line (its start was overwritten) is dropped.
-  if (!line.sliderUsed && _maxSliderCellCount > 0 && _linesWithoutSlider <= 0) _maxSliderCellCount = 0;
+  if (!line.sliderUsed && _maxSliderCellCount() > 0 && _linesWithoutSlider() <= 0) _maxSliderCellCount() = 0;
 }
 
 void LevelGenerator::GrowFrom(Line& line, int a) {
@@ -278,7 +273,7 @@ void LevelGenerator::FillFirstTarget(Line& line, int f) {
   int roll = Roll(0, 100);
   const Buff* buff = WeightedPick(line.levelData.BuffList, &Buff::AppearChance, roll);
   if (buff && buff->Id != TableType::Simple) return buff->Id;
-  if (f == 2 || _maxSliderCellCount != 0 || f == line.width - 3 || _linesWithoutSlider > 0) return TableType::Simple;
+  if (f == 2 || _maxSliderCellCount() != 0 || f == line.width - 3 || _linesWithoutSlider() > 0) return TableType::Simple;
   roll = Roll(0, 100);
   zone = WeightedPick(line.levelData.CustomZoneList, &CustomZone::AppearChance, roll);
   return zone ? zone->Id : TableType::Simple;
@@ -287,14 +282,14 @@ void LevelGenerator::FillFirstTarget(Line& line, int f) {
 void LevelGenerator::StartSliderRun(Line& line, LevelCell& cell, int f, const CustomZone& zone) {
   int count = Roll(zone.MinimumCellCount, zone.MaximumCellCount);
   if (count > 0 && count % 2 != 0) --count;  // even, so the checkerboard resumes after the run
-  _maxSliderCellCount = count;
-  _sliderRunIndex = f;
+  _maxSliderCellCount() = count;
+  _sliderRunIndex() = f;
   cell.SliderCellCount = count;
   line.sliderUsed = true;
 }
 
 void LevelGenerator::ContinueSliderRun(Line& line, int a) {
-  if (--_maxSliderCellCount <= 0) _linesWithoutSlider = std::max(line.levelData.CellsCountBeforeNextSlider, 0);
+  if (--_maxSliderCellCount() <= 0) _linesWithoutSlider() = std::max(line.levelData.CellsCountBeforeNextSlider, 0);
   line.Place(a, TableType::Slider);
   line.sliderUsed = true;
 }
@@ -302,7 +297,7 @@ void LevelGenerator::ContinueSliderRun(Line& line, int a) {
 void LevelGenerator::FillSecondTarget(Line& line, int g) {
   if (line.Cell(g).TableType != TableType::Empty) return;
   const int roll = Roll(0, 100);
-  if (roll >= line.levelData.ChanceOfSecondTableAppear && line.index <= _finishLine) return;
+  if (roll >= line.levelData.ChanceOfSecondTableAppear && line.index <= _finishLine()) return;
   line.Place(g, ChooseSecondTargetKind(line));
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/GameSession.h"
 #include "data/BaseDataObject.h"
 #include "data/LevelData.h"
 #include "data/LevelRow.h"
@@ -50,6 +52,20 @@ class LevelGenerator {
     map.insert(std::move(node));
   }
 
+  // The running game's spacing and the slider run in progress.
+  struct State {
+    int _finishLine = 0;
+    int _maxSliderCellCount = 0;  // slider cells still to come in the run in progress
+    int _linesWithoutSlider = 0;  // a new run may start when it is 0 or less
+    int _sliderRunIndex = -1;     // index in line of the run in progress
+    float _tableOffset = 0;
+    int _distanceBetweenTable = 0;
+    // Cells that were still held elsewhere when their place was made over; once let go they
+    // serve again.
+    std::vector<std::shared_ptr<LevelCell>> heldBackCells;
+  };
+  static State& state() { return GameSession::Get<State>(); }
+
  private:
   struct Line;
 
@@ -66,10 +82,10 @@ class LevelGenerator {
   static ::TableType ChooseSecondTargetKind(const Line& line);
   static void BuildFromRows(LevelMap& level, const std::vector<LevelRow>& rows, std::string_view source);
 
-  static inline int _finishLine = 0;
-  static inline int _maxSliderCellCount = 0;  // slider cells still to come in the run in progress
-  static inline int _linesWithoutSlider = 0;  // a new run may start when it is 0 or less
-  static inline int _sliderRunIndex = -1;     // index in line of the run in progress
-  static inline float _tableOffset = 0;
-  static inline int _distanceBetweenTable = 0;
+  static int& _finishLine() { return state()._finishLine; }
+  static int& _maxSliderCellCount() { return state()._maxSliderCellCount; }
+  static int& _linesWithoutSlider() { return state()._linesWithoutSlider; }
+  static int& _sliderRunIndex() { return state()._sliderRunIndex; }
+  static float& _tableOffset() { return state()._tableOffset; }
+  static int& _distanceBetweenTable() { return state()._distanceBetweenTable; }
 };

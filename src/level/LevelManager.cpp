@@ -33,8 +33,8 @@ void LogError(const std::string& text) {
 }
 
 const std::shared_ptr<LevelCell>* FindCell(engine::Vector2Int id) {
-  const auto line = LevelManager::Level.find(id.x);
-  if (line == LevelManager::Level.end() || id.y < 0 || static_cast<std::size_t>(id.y) >= line->second.size()) {
+  const auto line = LevelManager::Level().find(id.x);
+  if (line == LevelManager::Level().end() || id.y < 0 || static_cast<std::size_t>(id.y) >= line->second.size()) {
     return nullptr;
   }
   return &line->second[static_cast<std::size_t>(id.y)];
@@ -157,7 +157,7 @@ LevelCellView* LevelManager::GetGameObjectOfType(::TableType kind) {
     queue.pop_front();
     view->gameObject().SetActive(true);
   }
-  if (GameFlags::DebugMode) Paint(view, 2);
+  if (GameFlags::DebugMode()) Paint(view, 2);
   return view;
 }
 
@@ -176,7 +176,7 @@ void LevelManager::ReturnToPool(LevelCellView* view) {
 }
 
 engine::Routine LevelManager::InstantiateLevel(const LevelMap* level) {
-  const LevelMap& lines = level ? *level : Level;
+  const LevelMap& lines = level ? *level : Level();
   _instancedObjects.clear();
   const std::size_t width = lines.empty() ? 0 : lines.begin()->second.size();
   for (const auto& [key, line] : lines) {
@@ -211,7 +211,7 @@ void LevelManager::DestroyAllInstacedObjects() {
 
 engine::Vector3 LevelManager::FinishLevelPosition() const {
   const int halfLine = DataManager::BaseData().DistanceBetweenTable / 2;
-  return LevelGenerator::ConvertIndexToVector3(FinishLine - 1, ElementsInLine / 2, 0) +
+  return LevelGenerator::ConvertIndexToVector3(FinishLine() - 1, ElementsInLine() / 2, 0) +
          engine::Vector3{0, 0, static_cast<float>(halfLine)};
 }
 
@@ -240,7 +240,7 @@ void LevelManager::OccupyCell(const Payload& data) {
   const auto* message = data.Record<OccupyCell_Message>();
   if (!message || !ContainsIndexInLevel(message->CellId)) return;
   LevelCell& cell = *GetCellById(message->CellId);
-  if (GameFlags::DebugMode && cell.TableType != TableType::Empty) {
+  if (GameFlags::DebugMode() && cell.TableType != TableType::Empty) {
     Paint(ShownView(cell.Id), message->CaharacterId == -1 ? 0 : 1);
   }
   if (cell.CharacterId != 0) {
@@ -258,7 +258,7 @@ void LevelManager::DeOccupyCell(const Payload& data) {
   if (!id || !ContainsIndexInLevel(*id)) return;
   LevelCell& cell = *GetCellById(*id);
   cell.CharacterId = 0;
-  if (GameFlags::DebugMode && cell.TableType != TableType::Empty) Paint(ShownView(cell.Id), 2);
+  if (GameFlags::DebugMode() && cell.TableType != TableType::Empty) Paint(ShownView(cell.Id), 2);
 }
 
 void LevelManager::SetDestroyTableTimer(const Payload& data) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/BusSubscription.h"
+#include "core/GameSession.h"
 #include "core/IEventBase.h"
 #include "core/Pool.h"
 #include "data/TableType.h"
@@ -52,16 +53,27 @@ class LevelManager : public engine::Component {
   // Debug colours: [0] the player's table, [1] a bot's, [2] the normal look.
   std::vector<std::shared_ptr<engine::Material>> materials;
 
-  // Lines MinIndexInLevel ... MaxIndexInLevel of the running level. Cells are shared, so a die or
-  // a timer that still holds a cell after its line was recycled keeps a valid object.
-  static inline LevelMap Level;
-  static inline int MinIndexInLevel = 0;
-  static inline int MaxIndexInLevel = 0;
-  static inline int ElementsInLine = 0;  // cells in the first line, recorded when a level is built
-  static inline int FinishLine = 0;
-  // The shown window: the oldest shown line and the key the next generated line is shown under.
-  static inline int _minIndexInInstancedObjects = 0;
-  static inline int _maxIndexInInstancedObjects = 0;
+  // The running game's level, shared by every manager.
+  struct State {
+    // Lines MinIndexInLevel ... MaxIndexInLevel of the running level. Cells are shared, so a die
+    // or a timer that still holds a cell after its line was recycled keeps a valid object.
+    LevelMap Level;
+    int MinIndexInLevel = 0;
+    int MaxIndexInLevel = 0;
+    int ElementsInLine = 0;  // cells in the first line, recorded when a level is built
+    int FinishLine = 0;
+    // The shown window: the oldest shown line and the key the next generated line is shown under.
+    int _minIndexInInstancedObjects = 0;
+    int _maxIndexInInstancedObjects = 0;
+  };
+  static State& state() { return GameSession::Get<State>(); }
+  static LevelMap& Level() { return state().Level; }
+  static int& MinIndexInLevel() { return state().MinIndexInLevel; }
+  static int& MaxIndexInLevel() { return state().MaxIndexInLevel; }
+  static int& ElementsInLine() { return state().ElementsInLine; }
+  static int& FinishLine() { return state().FinishLine; }
+  static int& _minIndexInInstancedObjects() { return state()._minIndexInInstancedObjects; }
+  static int& _maxIndexInInstancedObjects() { return state()._maxIndexInInstancedObjects; }
 
   // The stored cell, or a fresh Empty cell with that id that is not added to the store: callers
   // treat any position outside the store as water.

@@ -38,18 +38,18 @@ void LevelManagerForGame::LoadGame(const Payload&) {
 
 void LevelManagerForGame::BuildLevel() {
   const LevelData& levelData = DataManager::CurrentLevelData();
-  FinishLine = engine::Random::Range(levelData.MinimumLevelLength, levelData.MaximumLevelLength);
-  LevelGenerator::GenerateLevel(Level, FinishLine, DataManager::BaseData(), levelData);
-  ElementsInLine = Level.empty() ? 0 : static_cast<int>(Level.begin()->second.size());
+  FinishLine() = engine::Random::Range(levelData.MinimumLevelLength, levelData.MaximumLevelLength);
+  LevelGenerator::GenerateLevel(Level(), FinishLine(), DataManager::BaseData(), levelData);
+  ElementsInLine() = Level().empty() ? 0 : static_cast<int>(Level().begin()->second.size());
   ReplaceFinishObject();
   SetWindowsToStart();
 }
 
 void LevelManagerForGame::SetWindowsToStart() {
-  MinIndexInLevel = 0;
-  MaxIndexInLevel = DataManager::BaseData().ElementsInDictionary - 1;
-  _minIndexInInstancedObjects = 0;
-  _maxIndexInInstancedObjects = DataManager::BaseData().ObjectsLineOnScene;
+  MinIndexInLevel() = 0;
+  MaxIndexInLevel() = DataManager::BaseData().ElementsInDictionary - 1;
+  _minIndexInInstancedObjects() = 0;
+  _maxIndexInInstancedObjects() = DataManager::BaseData().ObjectsLineOnScene;
 }
 
 // A lost standard level is played again with the same counter; a lost bonus level counts.
@@ -121,18 +121,18 @@ void LevelManagerForGame::OccupyCell(const Payload& data) {
   const auto* message = data.Record<OccupyCell_Message>();
   if (!message || !ContainsIndexInLevel(message->CellId)) return;
   if (message->CaharacterId != DataManager::BaseData().DefaultPlayerId) return;
-  const int slides = message->CellId.x - MinIndexInLevel - DataManager::BaseData().PlayerStartPosition;
+  const int slides = message->CellId.x - MinIndexInLevel() - DataManager::BaseData().PlayerStartPosition;
   for (int i = 0; i < slides; ++i) MoveLineForward();
 }
 
 void LevelManagerForGame::MoveLineForward() {
   const BaseDataObject& config = DataManager::BaseData();
-  if (MaxIndexInLevel < SaturatingAdd(FinishLine, config.NumberOfLinesAfterFinish)) RecycleOldestLine();
-  ++MinIndexInLevel;
-  ++MaxIndexInLevel;
-  ++_minIndexInInstancedObjects;
-  ++_maxIndexInInstancedObjects;
-  if (config.ElementsInDictionary > 0 && _maxIndexInInstancedObjects % config.ElementsInDictionary == 0) {
+  if (MaxIndexInLevel() < SaturatingAdd(FinishLine(), config.NumberOfLinesAfterFinish)) RecycleOldestLine();
+  ++MinIndexInLevel();
+  ++MaxIndexInLevel();
+  ++_minIndexInInstancedObjects();
+  ++_maxIndexInInstancedObjects();
+  if (config.ElementsInDictionary > 0 && _maxIndexInInstancedObjects() % config.ElementsInDictionary == 0) {
     LeapWaterAndScenery();
   }
   if (_fogBackgroundObject) {
@@ -141,17 +141,17 @@ void LevelManagerForGame::MoveLineForward() {
 }
 
 void LevelManagerForGame::RecycleOldestLine() {
-  const std::size_t width = static_cast<std::size_t>(ElementsInLine);
-  std::vector<LevelCellView*>& behind = _instancedObjects[_minIndexInInstancedObjects];
+  const std::size_t width = static_cast<std::size_t>(ElementsInLine());
+  std::vector<LevelCellView*>& behind = _instancedObjects[_minIndexInInstancedObjects()];
   for (LevelCellView* view : behind) {
     if (view) ReturnToPool(view);
   }
   behind.assign(width, nullptr);
-  LevelGenerator::GenerateLine(Level, MinIndexInLevel, MaxIndexInLevel, DataManager::BaseData(), DataManager::CurrentLevelData());
-  LevelGenerator::UpdateKey(_instancedObjects, _minIndexInInstancedObjects, _maxIndexInInstancedObjects);
-  std::vector<LevelCellView*>& ahead = _instancedObjects[_maxIndexInInstancedObjects];
-  const auto line = Level.find(_maxIndexInInstancedObjects);
-  if (line == Level.end()) return;
+  LevelGenerator::GenerateLine(Level(), MinIndexInLevel(), MaxIndexInLevel(), DataManager::BaseData(), DataManager::CurrentLevelData());
+  LevelGenerator::UpdateKey(_instancedObjects, _minIndexInInstancedObjects(), _maxIndexInInstancedObjects());
+  std::vector<LevelCellView*>& ahead = _instancedObjects[_maxIndexInInstancedObjects()];
+  const auto line = Level().find(_maxIndexInInstancedObjects());
+  if (line == Level().end()) return;
   for (std::size_t j = 0; j < std::min(width, line->second.size()); ++j) {
     if (line->second[j]->TableTypeForPool != TableType::Empty) ahead[j] = PlaceView(*line->second[j]);
   }

@@ -22,8 +22,8 @@ void WaterManager::Awake() {
   WaterMask = std::make_shared<engine::Texture2D>(_textureSize, _textureSize, engine::TextureFormat::Alpha8, false);
   ClearTexture();
   if (Surface) Surface->material().SetTexture(engine::Material::kAlphaTexture, WaterMask);
-  _filledMask = Block(0);
-  _emptyMask = Block(1);
+  _filledMask() = Block(0);
+  _emptyMask() = Block(1);
 }
 
 void WaterManager::ClearTexture() {
@@ -34,12 +34,12 @@ void WaterManager::ClearTexture() {
 }
 
 void WaterManager::OnTriggerEnter(engine::BoxCollider& other) {
-  if (WriteBlockUnder(other, _filledMask)) ++openHoles_;
+  if (WriteBlockUnder(other, _filledMask())) ++openHoles_;
   ShowBed();
 }
 
 void WaterManager::OnTriggerExit(engine::BoxCollider& other) {
-  if (WriteBlockUnder(other, _emptyMask) && openHoles_ > 0) --openHoles_;
+  if (WriteBlockUnder(other, _emptyMask()) && openHoles_ > 0) --openHoles_;
   ShowBed();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/GameSession.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
@@ -33,9 +34,14 @@ class WaterManager : public engine::Component {
 
   void ClearTexture();
 
-  // Shared by every tile, rebuilt by each tile when it is created.
-  static inline std::vector<engine::Color> _filledMask;  // alpha 0: the hole
-  static inline std::vector<engine::Color> _emptyMask;   // alpha 1: closing it
+  // Shared by the running game's tiles, rebuilt by each tile when it is created.
+  struct State {
+    std::vector<engine::Color> _filledMask;  // alpha 0: the hole
+    std::vector<engine::Color> _emptyMask;   // alpha 1: closing it
+  };
+  static State& state() { return GameSession::Get<State>(); }
+  static std::vector<engine::Color>& _filledMask() { return state()._filledMask; }
+  static std::vector<engine::Color>& _emptyMask() { return state()._emptyMask; }
 
  protected:
   void Awake() override;

@@ -14,7 +14,7 @@
 #include "level/LevelManager.h"
 #include "preview/CharacterManagerForPreview.h"
 
-void BotInputForPreview::Awake() { _globalLevel = &LevelManager::Level; }
+void BotInputForPreview::Awake() { _globalLevel = &LevelManager::Level(); }
 
 void BotInputForPreview::Start() { subscription_.Subscribe(this); }
 
@@ -46,7 +46,7 @@ engine::Vector2Int BotInputForPreview::TargetOn(int line) const {
 }
 
 void BotInputForPreview::GetPath() {
-  const int line = std::min(_currentPosition.x + _forwardMoveDistance, LevelManager::MaxIndexInLevel);
+  const int line = std::min(_currentPosition.x + _forwardMoveDistance, LevelManager::MaxIndexInLevel());
   BotAI::FindPath(_currentPosition, TargetOn(line), _path);
 }
 
@@ -72,7 +72,7 @@ void BotInputForPreview::EmitCommand(Command command) const {
 
 // A die on the last row leaves; one whose landing never reported gets going again after a second.
 void BotInputForPreview::WaitedForReadiness() {
-  if (_currentPosition.x >= LevelManager::FinishLine) {
+  if (_currentPosition.x >= LevelManager::FinishLine()) {
     GEMP::Emit(EventType::CharacterManager::RemoveCharacter, _charcterId);
     LogSystem::Log("DESTROY BOT!!!!!", LogSystem::LogImportance::important, LogSystem::NotificationType::Error);
   } else if (_readyToJumpTimer >= kReadinessTimeout) {
@@ -90,12 +90,12 @@ engine::Routine BotInputForPreview::Steer() {
       WaitedForReadiness();
       continue;
     }
-    if (!_isEnable || !CharacterManagerForPreview::PreviewPlaying) {
+    if (!_isEnable || !CharacterManagerForPreview::PreviewPlaying()) {
       co_await engine::WaitForSeconds{engine::Random::Range(kMinJumpLatency, kMaxJumpLatency)};
       continue;
     }
     if (_path.empty()) GetPath();
-    while (_path.empty() && _currentPosition.x >= LevelManager::MinIndexInLevel) {
+    while (_path.empty() && _currentPosition.x >= LevelManager::MinIndexInLevel()) {
       co_await engine::WaitForSeconds{kEmptyRoutePoll};
       GetPath();
     }

@@ -20,31 +20,31 @@
 // Preview input comes only from preview bots; while hidden the table is the game's, which these
 // rules must not move.
 void CharacterManagerForPreview::Left(const Payload& data) {
-  if (PreviewPlaying) CharacterManager::Left(data);
+  if (PreviewPlaying()) CharacterManager::Left(data);
 }
 void CharacterManagerForPreview::Forward(const Payload& data) {
-  if (PreviewPlaying) CharacterManager::Forward(data);
+  if (PreviewPlaying()) CharacterManager::Forward(data);
 }
 void CharacterManagerForPreview::Right(const Payload& data) {
-  if (PreviewPlaying) CharacterManager::Right(data);
+  if (PreviewPlaying()) CharacterManager::Right(data);
 }
 
 // A collapse timer of the game may end while the preview shows: only a table of the shown store
 // concerns the preview's dice.
 void CharacterManagerForPreview::TableDestroyed(const Payload& data) {
   const LevelCell* cell = data.Object<LevelCell>();
-  if (!PreviewPlaying || !cell || LevelManager::GetCellById(cell->Id).get() != cell) return;
+  if (!PreviewPlaying() || !cell || LevelManager::GetCellById(cell->Id).get() != cell) return;
   CharacterManager::TableDestroyed(data);
 }
 
 // Showing again while shown keeps the game's table parked and starts the preview over.
 void CharacterManagerForPreview::I_ShowLevelPreview(const Payload&) {
-  if (PreviewPlaying) {
+  if (PreviewPlaying()) {
     RemoveAllBots();
   } else {
-    _characterBackup = std::exchange(_characters, {});
+    _characterBackup = std::exchange(_characters(), {});
   }
-  PreviewPlaying = true;
+  PreviewPlaying() = true;
   _characterJumpSpeed.clear();
   _buffCoroutine.clear();
   _botId = 1;
@@ -54,15 +54,15 @@ void CharacterManagerForPreview::I_ShowLevelPreview(const Payload&) {
 }
 
 void CharacterManagerForPreview::I_HideLevelPreview(const Payload&) {
-  if (!PreviewPlaying) return;
-  PreviewPlaying = false;
+  if (!PreviewPlaying()) return;
+  PreviewPlaying() = false;
   RemoveAllBots();
   RestoreGameTable();
 }
 
 void CharacterManagerForPreview::RestoreGameTable() {
-  _characters = std::exchange(_characterBackup, {});
-  PreviewPlaying = false;
+  _characters() = std::exchange(_characterBackup, {});
+  PreviewPlaying() = false;
 }
 
 // The level manager may already have put the game's lines back, so the dice leave without
@@ -71,16 +71,16 @@ void CharacterManagerForPreview::RestoreGameTable() {
 void CharacterManagerForPreview::RemoveAllBots() {
   StopAllRoutines();
   _characterIdOnLevelIndex.clear();
-  const std::size_t count = _characters.size();
-  for (std::size_t i = 0; i < count && !_characters.empty(); ++i) {
-    const auto [id, character] = *_characters.begin();
+  const std::size_t count = _characters().size();
+  for (std::size_t i = 0; i < count && !_characters().empty(); ++i) {
+    const auto [id, character] = *_characters().begin();
     scene().tweens().Kill(character->transform());
     KillBot(id);
   }
 }
 
 void CharacterManagerForPreview::Update() {
-  if (!PreviewPlaying) return;
+  if (!PreviewPlaying()) return;
   if (_timePassed >= kSpawnInterval) {
     _timePassed = 0;
     CreateCharacter(_botId, true);
@@ -105,7 +105,7 @@ void CharacterManagerForPreview::CreateCharacter(int id, bool enableBotAI) {
   ClearStartCell(*start);
   _characterIdOnLevelIndex[start->Id] = id;
   GEMP::Emit(EventType::Level::OccupyCell, OccupyCell_Message(start->Id, id));
-  if (id != _defaultPlayerId) CreateBotController(id, start->Id, enableBotAI);
+  if (id != _defaultPlayerId()) CreateBotController(id, start->Id, enableBotAI);
 
   engine::GameObject* object = scene().Instantiate("Character", &gameObject());
   Character* character = object ? object->GetComponent<Character>() : nullptr;
@@ -144,7 +144,7 @@ void CharacterManagerForPreview::CreateBotController(int id, engine::Vector2Int 
 void CharacterManagerForPreview::ComplitingMove(int characterId, engine::Vector2Int newCellId) {
   CharacterManager::ComplitingMove(characterId, newCellId);
   const Character* character = Find(characterId);
-  if (character && CharacterCanBeOnThatCell(*character, newCellId) && newCellId.x == LevelManager::MaxIndexInLevel) {
+  if (character && CharacterCanBeOnThatCell(*character, newCellId) && newCellId.x == LevelManager::MaxIndexInLevel()) {
     KillBot(characterId);
   }
 }
@@ -170,6 +170,6 @@ void CharacterManagerForPreview::GlobalDestroy(const Payload&) {
 
 // Going away while shown must not take the game's table with it.
 void CharacterManagerForPreview::OnDestroy() {
-  if (PreviewPlaying) RestoreGameTable();
+  if (PreviewPlaying()) RestoreGameTable();
   CharacterManager::OnDestroy();
 }

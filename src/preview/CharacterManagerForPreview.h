@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "characters/CharacterManager.h"
+#include "core/GameSession.h"
 #include "core/events/IEventDestroy.h"
 #include "core/events/IEventInputLevelPreview.h"
 #include "core/events/IEventTableDestroyed.h"
@@ -27,8 +28,13 @@ class CharacterManagerForPreview : public CharacterManager,
   static constexpr int kMinStartLevel = 1;
   static constexpr int kMaxStartLevel = 10;
 
-  // True while the preview is shown; the preview's bots move only then.
-  static inline bool PreviewPlaying = false;
+  // The running game's preview.
+  struct State {
+    // True while the preview is shown; the preview's bots move only then.
+    bool PreviewPlaying = false;
+  };
+  static State& state() { return GameSession::Get<State>(); }
+  static bool& PreviewPlaying() { return state().PreviewPlaying; }
 
   void Left(const Payload& data) override;
   void Forward(const Payload& data) override;

@@ -27,19 +27,19 @@ void LevelManagerForPreview::I_ShowLevelPreview(const Payload&) {
 
 void LevelManagerForPreview::ParkGameLevel() {
   _levelBackup.clear();
-  _levelBackup.swap(Level);
-  _maxIndexBackup = MaxIndexInLevel;
-  _minIndexBackup = MinIndexInLevel;
-  _elementsInLineBackup = ElementsInLine;
-  _finishLineBackup = FinishLine;
+  _levelBackup.swap(Level());
+  _maxIndexBackup = MaxIndexInLevel();
+  _minIndexBackup = MinIndexInLevel();
+  _elementsInLineBackup = ElementsInLine();
+  _finishLineBackup = FinishLine();
 }
 
 void LevelManagerForPreview::FillWithPreviewRows() {
-  LevelGenerator::GeneratePreviewLevel(Level, DataManager::BaseData());
-  MaxIndexInLevel = Level.empty() ? 0 : Level.rbegin()->first;
-  MinIndexInLevel = Level.empty() ? 0 : Level.begin()->first;
-  ElementsInLine = Level.empty() ? 0 : static_cast<int>(Level.begin()->second.size());
-  FinishLine = static_cast<int>(Level.size()) - 1;
+  LevelGenerator::GeneratePreviewLevel(Level(), DataManager::BaseData());
+  MaxIndexInLevel() = Level().empty() ? 0 : Level().rbegin()->first;
+  MinIndexInLevel() = Level().empty() ? 0 : Level().begin()->first;
+  ElementsInLine() = Level().empty() ? 0 : static_cast<int>(Level().begin()->second.size());
+  FinishLine() = static_cast<int>(Level().size()) - 1;
 }
 
 // Nothing was parked when the preview is not shown: restoring then would empty the game's store.
@@ -50,12 +50,12 @@ void LevelManagerForPreview::I_HideLevelPreview(const Payload&) {
 }
 
 void LevelManagerForPreview::RestoreGameLevel() {
-  Level.swap(_levelBackup);
+  Level().swap(_levelBackup);
   _levelBackup.clear();
-  MaxIndexInLevel = _maxIndexBackup;
-  MinIndexInLevel = _minIndexBackup;
-  ElementsInLine = _elementsInLineBackup;
-  FinishLine = _finishLineBackup;
+  MaxIndexInLevel() = _maxIndexBackup;
+  MinIndexInLevel() = _minIndexBackup;
+  ElementsInLine() = _elementsInLineBackup;
+  FinishLine() = _finishLineBackup;
   _shown = false;
 }
 
@@ -87,9 +87,9 @@ void LevelManagerForPreview::Redress(int locationIndex) {
 void LevelManagerForPreview::PlaceFinish() {
   ReplaceFinishObject();
   if (!_finishLevel) return;
-  const int lines = static_cast<int>(Level.size());
+  const int lines = static_cast<int>(Level().size());
   const int halfLine = DataManager::BaseData().DistanceBetweenTable / 2;
-  _finishLevel->transform().localPosition = LevelGenerator::ConvertIndexToVector3(lines - 2, ElementsInLine / 2, 0) +
+  _finishLevel->transform().localPosition = LevelGenerator::ConvertIndexToVector3(lines - 2, ElementsInLine() / 2, 0) +
                                             engine::Vector3{0, 0, static_cast<float>(halfLine)};
 }
 

@@ -51,9 +51,9 @@ int& AchievementManager::ScoreOf(AchievementType type) {
 int AchievementManager::ComparedScore(AchievementType type) {
   switch (type) {
     case AchievementType::CurrentKill:
-      return currentKillScore_;
+      return currentKillScore_();
     case AchievementType::CurrentJump:
-      return currentJumpScore_;
+      return currentJumpScore_();
     default:
       return ScoreOf(type);
   }
@@ -83,8 +83,8 @@ void AchievementManager::Awake() {
   subscription_.Subscribe(this);
   SplitSkins();
   SplitLocations();
-  currentJumpScore_ = 0;
-  currentKillScore_ = 0;
+  currentJumpScore_() = 0;
+  currentKillScore_() = 0;
   CountDaysInRow();
   GEMP::Emit(EventType::Achievement::AchievementManagerInitializationComplete);
 }
@@ -102,21 +102,21 @@ void AchievementManager::OnApplicationQuit() { Save(); }
 void AchievementManager::Save() { DataManager::SavePlayerData(); }
 
 void AchievementManager::SplitSkins() {
-  unlockedDiceCustomize_.clear();
-  lockedDiceCustomize_.clear();
+  unlockedDiceCustomize_().clear();
+  lockedDiceCustomize_().clear();
   for (const ::DiceCustomize& skin : DiceCustomize()) {
     const bool available = skin.Unlocked(player().BuyedCustomize) || SkinRequirementsMet(skin);
-    (available ? unlockedDiceCustomize_ : lockedDiceCustomize_).push_back(skin);
+    (available ? unlockedDiceCustomize_() : lockedDiceCustomize_()).push_back(skin);
   }
 }
 
 void AchievementManager::SplitLocations() {
-  locations_ = DataManager::BaseData().Locations;
-  unlockedLocations_.clear();
-  lockedLocations_.clear();
-  for (Location& location : locations_) {
+  locations_() = DataManager::BaseData().Locations;
+  unlockedLocations_().clear();
+  lockedLocations_().clear();
+  for (Location& location : locations_()) {
     const bool open = location.Unlocked || LocationRequirementsMet(location);
-    (open ? unlockedLocations_ : lockedLocations_).push_back(location);
+    (open ? unlockedLocations_() : lockedLocations_()).push_back(location);
   }
 }
 
@@ -159,12 +159,12 @@ void AchievementManager::CheckAchieveForNextLevel(AchievementType type) {
 
 void AchievementManager::CheckCurrentScoreForNewRecord() {
   bool changed = false;
-  if (currentJumpScore_ > ScoreOf(AchievementType::CurrentJump)) {
-    ScoreOf(AchievementType::CurrentJump) = currentJumpScore_;
+  if (currentJumpScore_() > ScoreOf(AchievementType::CurrentJump)) {
+    ScoreOf(AchievementType::CurrentJump) = currentJumpScore_();
     changed = true;
   }
-  if (currentKillScore_ > ScoreOf(AchievementType::CurrentKill)) {
-    ScoreOf(AchievementType::CurrentKill) = currentKillScore_;
+  if (currentKillScore_() > ScoreOf(AchievementType::CurrentKill)) {
+    ScoreOf(AchievementType::CurrentKill) = currentKillScore_();
     changed = true;
   }
   if (changed) Save();
@@ -172,32 +172,32 @@ void AchievementManager::CheckCurrentScoreForNewRecord() {
 
 // One skin at a time, so that a listener of the announcement sees the lists as they stand.
 void AchievementManager::CheckSkinsAvailability() {
-  for (std::size_t i = 0; i < lockedDiceCustomize_.size();) {
-    if (!SkinRequirementsMet(lockedDiceCustomize_[i])) {
+  for (std::size_t i = 0; i < lockedDiceCustomize_().size();) {
+    if (!SkinRequirementsMet(lockedDiceCustomize_()[i])) {
       ++i;
       continue;
     }
-    unlockedDiceCustomize_.push_back(lockedDiceCustomize_[i]);
-    lockedDiceCustomize_.erase(lockedDiceCustomize_.begin() + static_cast<std::ptrdiff_t>(i));
+    unlockedDiceCustomize_().push_back(lockedDiceCustomize_()[i]);
+    lockedDiceCustomize_().erase(lockedDiceCustomize_().begin() + static_cast<std::ptrdiff_t>(i));
     EventAnalytics_Message message;
-    message.AchievementId = unlockedDiceCustomize_.back().Id;
+    message.AchievementId = unlockedDiceCustomize_().back().Id;
     GEMP::Emit(EventType::Analytics::UnlockAchievement, message);
   }
 }
 
 void AchievementManager::CheckLocationsUnlock() {
-  for (std::size_t i = 0; i < lockedLocations_.size();) {
-    const bool met = LocationRequirementsMet(lockedLocations_[i]);
-    const int id = lockedLocations_[i].Id;
-    for (Location& location : locations_) {
+  for (std::size_t i = 0; i < lockedLocations_().size();) {
+    const bool met = LocationRequirementsMet(lockedLocations_()[i]);
+    const int id = lockedLocations_()[i].Id;
+    for (Location& location : locations_()) {
       if (location.Id == id) location.Unlocked = met;
     }
     if (!met) {
       ++i;
       continue;
     }
-    unlockedLocations_.push_back(lockedLocations_[i]);
-    lockedLocations_.erase(lockedLocations_.begin() + static_cast<std::ptrdiff_t>(i));
+    unlockedLocations_().push_back(lockedLocations_()[i]);
+    lockedLocations_().erase(lockedLocations_().begin() + static_cast<std::ptrdiff_t>(i));
     GEMP::Emit(EventType::Achievement::LocationUnlocked, id);
     EventAnalytics_Message message;
     message.LocationId = id;
@@ -207,16 +207,16 @@ void AchievementManager::CheckLocationsUnlock() {
 
 void AchievementManager::AddRunJumpsToTotal() {
   int& total = ScoreOf(AchievementType::TotalJump);
-  total = SaturatingAdd(total, currentJumpScore_);
+  total = SaturatingAdd(total, currentJumpScore_());
 }
 
 void AchievementManager::AddJumpScore(const Payload& /*data*/) {
-  CountOneMore(currentJumpScore_);
+  CountOneMore(currentJumpScore_());
   CheckAchieveForNextLevel(AchievementType::CurrentJump);
 }
 
 void AchievementManager::AddKillScore(const Payload& /*data*/) {
-  CountOneMore(currentKillScore_);
+  CountOneMore(currentKillScore_());
   CountOneMore(ScoreOf(AchievementType::TotalKill));
   CheckAchieveForNextLevel(AchievementType::CurrentKill);
   CheckAchieveForNextLevel(AchievementType::TotalKill);
@@ -224,18 +224,18 @@ void AchievementManager::AddKillScore(const Payload& /*data*/) {
 
 void AchievementManager::JumpScoreCalculated(const Payload& /*data*/) {
   AddRunJumpsToTotal();
-  currentJumpScore_ = 0;
+  currentJumpScore_() = 0;
   CheckAchieveForNextLevel(AchievementType::TotalJump);
   Save();
 }
 
 // A stage boundary ends a run; the jumps it added to the total are saved with it.
 void AchievementManager::StartTutorialStage(const Payload& /*data*/) {
-  const bool jumped = currentJumpScore_ > 0;
+  const bool jumped = currentJumpScore_() > 0;
   AddRunJumpsToTotal();
   CheckCurrentScoreForNewRecord();
-  currentJumpScore_ = 0;
-  currentKillScore_ = 0;
+  currentJumpScore_() = 0;
+  currentKillScore_() = 0;
   if (jumped) Save();
 }
 
@@ -250,8 +250,8 @@ void AchievementManager::ContinueGame(const Payload& /*data*/) {}
 void AchievementManager::GameProgress(const Payload& /*data*/) {}
 
 void AchievementManager::TryAgainGame(const Payload& /*data*/) {
-  currentJumpScore_ = 0;
-  currentKillScore_ = 0;
+  currentJumpScore_() = 0;
+  currentKillScore_() = 0;
 }
 
 void AchievementManager::PlayerLoseGame(const Payload& /*data*/) {
@@ -289,9 +289,9 @@ void AchievementManager::SelectNewCustomize(const Payload& data) {
 void AchievementManager::SelectNewLocation(const Payload& data) {
   const auto* message = data.Record<IEventSelectNewLocation_Message>();
   if (!message) return;
-  const auto chosen = std::find_if(unlockedLocations_.begin(), unlockedLocations_.end(),
+  const auto chosen = std::find_if(unlockedLocations_().begin(), unlockedLocations_().end(),
                                    [&](const Location& location) { return location.Id == message->LocationId; });
-  if (chosen == unlockedLocations_.end()) return;
+  if (chosen == unlockedLocations_().end()) return;
   player().CurrentLocationIndex = chosen->Id;
   player().CurrentLocation = *chosen;
   Save();

@@ -4,6 +4,7 @@
 
 #include "core/AchievementType.h"
 #include "core/BusSubscription.h"
+#include "core/GameSession.h"
 #include "core/events/IEventGame.h"
 #include "core/events/IEventGameWin.h"
 #include "core/events/IEventJumpScore.h"
@@ -34,19 +35,19 @@ class AchievementManager : public engine::Component,
                            public IEventSelectNewLocation {
  public:
   // The current run's counts.
-  static int CurrentJumpScore() { return currentJumpScore_; }
-  static int CurrentKillScore() { return currentKillScore_; }
+  static int CurrentJumpScore() { return state().currentJumpScore_; }
+  static int CurrentKillScore() { return state().currentKillScore_; }
   static int TotalJumpScore();
 
   // The configured skins in menu order, and their split as of the last check: available (owned or
   // requirements met) and locked, each in configuration order with later arrivals at the end.
   static const std::vector<::DiceCustomize>& DiceCustomize();
-  static const std::vector<::DiceCustomize>& UnlockedDiceCustomize() { return unlockedDiceCustomize_; }
-  static const std::vector<::DiceCustomize>& LockedDiceCustomize() { return lockedDiceCustomize_; }
+  static const std::vector<::DiceCustomize>& UnlockedDiceCustomize() { return state().unlockedDiceCustomize_; }
+  static const std::vector<::DiceCustomize>& LockedDiceCustomize() { return state().lockedDiceCustomize_; }
   // The configured locations with Unlocked as the last check found it, and their split.
-  static const std::vector<Location>& Locations() { return locations_; }
-  static const std::vector<Location>& UnlockedLocations() { return unlockedLocations_; }
-  static const std::vector<Location>& LockedLocations() { return lockedLocations_; }
+  static const std::vector<Location>& Locations() { return state().locations_; }
+  static const std::vector<Location>& UnlockedLocations() { return state().unlockedLocations_; }
+  static const std::vector<Location>& LockedLocations() { return state().lockedLocations_; }
 
   // Met when every requirement's ladder has passed the named step.
   static bool SkinRequirementsMet(const ::DiceCustomize& skin);
@@ -99,13 +100,24 @@ class AchievementManager : public engine::Component,
   void CheckLocationsUnlock();
   static void Save();
 
-  static inline int currentJumpScore_ = 0;
-  static inline int currentKillScore_ = 0;
-  static inline std::vector<::DiceCustomize> unlockedDiceCustomize_;
-  static inline std::vector<::DiceCustomize> lockedDiceCustomize_;
-  static inline std::vector<Location> locations_;
-  static inline std::vector<Location> unlockedLocations_;
-  static inline std::vector<Location> lockedLocations_;
+  // The running game's scores and the skins and locations split by whether they are open.
+  struct State {
+    int currentJumpScore_ = 0;
+    int currentKillScore_ = 0;
+    std::vector<::DiceCustomize> unlockedDiceCustomize_;
+    std::vector<::DiceCustomize> lockedDiceCustomize_;
+    std::vector<Location> locations_;
+    std::vector<Location> unlockedLocations_;
+    std::vector<Location> lockedLocations_;
+  };
+  static State& state() { return GameSession::Get<State>(); }
+  static int& currentJumpScore_() { return state().currentJumpScore_; }
+  static int& currentKillScore_() { return state().currentKillScore_; }
+  static std::vector<::DiceCustomize>& unlockedDiceCustomize_() { return state().unlockedDiceCustomize_; }
+  static std::vector<::DiceCustomize>& lockedDiceCustomize_() { return state().lockedDiceCustomize_; }
+  static std::vector<Location>& locations_() { return state().locations_; }
+  static std::vector<Location>& unlockedLocations_() { return state().unlockedLocations_; }
+  static std::vector<Location>& lockedLocations_() { return state().lockedLocations_; }
 
   // Last, so the listener leaves the bus before anything it holds goes.
   BusSubscription subscription_;

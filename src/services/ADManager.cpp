@@ -38,10 +38,10 @@ ADManager::~ADManager() {
 
 // A game that is gone shows no advertisement: a later game must not start out blocked.
 void ADManager::Leave() {
-  if (current_ != this) return;
-  current_ = nullptr;
-  watchingNow_ = false;
-  ScreenBlocked = false;
+  if (current_() != this) return;
+  current_() = nullptr;
+  watchingNow_() = false;
+  ScreenBlocked() = false;
 }
 
 void ADManager::SetProvider(std::unique_ptr<AdvertisingProvider> provider) {
@@ -50,10 +50,10 @@ void ADManager::SetProvider(std::unique_ptr<AdvertisingProvider> provider) {
 }
 
 bool ADManager::IsInterstitialAdvAvailable() {
-  return current_ && current_->IsLoaded(AdvertisingProvider::kInterstitial);
+  return current_() && current_()->IsLoaded(AdvertisingProvider::kInterstitial);
 }
 
-bool ADManager::IsRewardAdvAvailable() { return current_ && current_->IsLoaded(AdvertisingProvider::kRewardedVideo); }
+bool ADManager::IsRewardAdvAvailable() { return current_() && current_()->IsLoaded(AdvertisingProvider::kRewardedVideo); }
 
 AdvertisingProvider::Kinds ADManager::KindsOf(ADType type) {
   switch (type) {
@@ -95,9 +95,9 @@ void ADManager::Dispose() {
 
 // The flags are process-wide; a new scene starts them afresh.
 void ADManager::Awake() {
-  current_ = this;
-  watchingNow_ = false;
-  ScreenBlocked = false;
+  current_() = this;
+  watchingNow_() = false;
+  ScreenBlocked() = false;
 }
 
 void ADManager::Start() {
@@ -127,7 +127,7 @@ void ADManager::Update() {
     if (_isBlockedNow) FinishFailWatch();
     EndWatching();
   }
-  if (ScreenBlocked) ScreenBlocked = false;
+  if (ScreenBlocked()) ScreenBlocked() = false;
 }
 
 void ADManager::OnDestroy() {
@@ -143,7 +143,7 @@ void ADManager::OnApplicationPause(bool paused) {
 }
 
 void ADManager::ShowAD(AdvertisingProvider::Kinds kinds, std::function<void()> onEnd, std::function<void()> onFail) {
-  watchingNow_ = true;
+  watchingNow_() = true;
   if (_isBlockedNow) return;
   _isBlockedNow = true;
   _isBackGroundMusicEnabled = AudioManager::IsMusicEnabled();
@@ -156,7 +156,7 @@ void ADManager::ShowAD(AdvertisingProvider::Kinds kinds, std::function<void()> o
   }
   GEMP::Emit(EventType::Audio::PauseBackgroundMusic);
   EmitBlockScreen(true);
-  ScreenBlocked = true;
+  ScreenBlocked() = true;
   provider_->Show(kinds);
   StopWatchdog();
   _adShowFail = StartRoutine(ShowFailWatchdog());
@@ -166,7 +166,7 @@ void ADManager::ShowAD(AdvertisingProvider::Kinds kinds, std::function<void()> o
 void ADManager::FinishWatch() {
   StopWatchdog();
   LowerBlocker();
-  ScreenBlocked = false;
+  ScreenBlocked() = false;
   _isBlockedNow = false;
   std::function<void()> onEnd = std::exchange(_onAdEndCallBack, nullptr);
   _onAdFailCallBack = nullptr;
@@ -185,7 +185,7 @@ void ADManager::FinishFailWatch() {
 
 // A request started by a completion action is still being watched.
 void ADManager::EndWatching() {
-  if (!_isBlockedNow) watchingNow_ = false;
+  if (!_isBlockedNow) watchingNow_() = false;
 }
 
 void ADManager::LowerBlocker() {

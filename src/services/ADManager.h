@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/BusSubscription.h"
+#include "core/GameSession.h"
 #include "core/Payload.h"
 #include "core/events/IEventAD.h"
 #include "core/events/IEventHideBanner.h"
@@ -44,9 +45,16 @@ class ADManager : public engine::Component,
   AdvertisingProvider* provider() const { return provider_.get(); }
 
   // True from a show request until its outcome has been handled.
-  static bool WatchingNow() { return watchingNow_; }
-  // Set while an advertisement is being put on screen, until the manager's next frame.
-  static inline bool ScreenBlocked = false;
+  static bool WatchingNow() { return state().watchingNow_; }
+  // The running game's advertising flags and its manager.
+  struct State {
+    // Set while an advertisement is being put on screen, until the manager's next frame.
+    bool ScreenBlocked = false;
+    bool watchingNow_ = false;
+    ADManager* current_ = nullptr;
+  };
+  static State& state() { return GameSession::Get<State>(); }
+  static bool& ScreenBlocked() { return state().ScreenBlocked; }
 
   // Of the manager in the scene; false when there is none.
   static bool IsInterstitialAdvAvailable();
@@ -91,7 +99,7 @@ class ADManager : public engine::Component,
   void OnRewardedVideoLoaded() override;
 
   engine::RoutineHandle _adShowFail;
-  static inline bool watchingNow_ = false;
+  static bool& watchingNow_() { return state().watchingNow_; }
   bool _isBlockedNow = false;
   std::function<void()> _onAdEndCallBack;
   std::function<void()> _onAdFailCallBack;
@@ -104,7 +112,7 @@ class ADManager : public engine::Component,
   std::atomic<bool> _rewardedLoaded{false};
 
   std::unique_ptr<AdvertisingProvider> provider_;
-  static inline ADManager* current_ = nullptr;
+  static ADManager*& current_() { return state().current_; }
 
   // Last, so the listener leaves the bus before anything it holds goes.
   BusSubscription subscription_;

@@ -24,8 +24,8 @@ void CharacterManagerForTutorial::ForgetRoutines() {
 void CharacterManagerForTutorial::StartTutorialStage(const Payload&) {
   ForgetRoutines();
   _characterIdOnLevelIndex.clear();
-  if (!TutorialManager::CurrentTutorialStageData) return;
-  _currentTutorialStage = *TutorialManager::CurrentTutorialStageData;
+  if (!TutorialManager::CurrentTutorialStageData()) return;
+  _currentTutorialStage = *TutorialManager::CurrentTutorialStageData();
   CreatePlayer({});
   for (std::size_t i = 0; i < _currentTutorialStage.Bots.size(); ++i) {
     _botIndex = static_cast<int>(i);
@@ -41,7 +41,7 @@ const BotTutorialPath& CharacterManagerForTutorial::BotRecord(int characterId) c
   return _currentTutorialStage.Bots[static_cast<std::size_t>(characterId - 1)];
 }
 
-void CharacterManagerForTutorial::CreatePlayer(const Payload&) { CreateCharacter(_defaultPlayerId, false); }
+void CharacterManagerForTutorial::CreatePlayer(const Payload&) { CreateCharacter(_defaultPlayerId(), false); }
 
 void CharacterManagerForTutorial::CreateBot(const Payload& data) {
   if (data.Is<int>()) CreateCharacter(data.As<int>(), false);
@@ -52,7 +52,7 @@ void CharacterManagerForTutorial::RemoveFromTable(int id) {
   Character* old = Find(id);
   if (!old) return;
   old->Remove();
-  _characters.erase(id);
+  _characters().erase(id);
   _buffCoroutine.erase(old);
   _characterJumpSpeed.erase(old);
   DestroyControllersOf(id);
@@ -69,7 +69,7 @@ void CharacterManagerForTutorial::DestroyControllersOf(int id) {
 // Tutorial bots stand still until the player wakes them, whatever `enableBotAI` says.
 void CharacterManagerForTutorial::CreateCharacter(int id, bool /*enableBotAI*/) {
   RemoveFromTable(id);
-  const bool player = id == _defaultPlayerId;
+  const bool player = id == _defaultPlayerId();
   const std::shared_ptr<LevelCell> start = player ? GetLevelCellForPlayer() : GetLevelCellForBot();
   if (!start) {
     LogSystem::Log("cell for instance not found", LogSystem::LogImportance::veryImportant,
@@ -128,12 +128,12 @@ std::shared_ptr<LevelCell> CharacterManagerForTutorial::GetLevelCellForBot() con
 // A die beaten in the fight for the cell never arrived there, so it reaches nothing.
 void CharacterManagerForTutorial::ComplitingMove(int characterId, engine::Vector2Int newCellId) {
   CharacterManager::ComplitingMove(characterId, newCellId);
-  if (characterId != _defaultPlayerId) return;
+  if (characterId != _defaultPlayerId()) return;
   Character* player = Player();
   if (!player || player->CurrentCellId != newCellId || !CharacterCanBeOnThatCell(*player, newCellId)) return;
   const std::shared_ptr<LevelCell> cell = LevelManager::GetCellById(newCellId);
   const int line = newCellId.x;
-  if (!ReportCheckPoint(line) && line == LevelManager::MaxIndexInLevel) FinishStage();
+  if (!ReportCheckPoint(line) && line == LevelManager::MaxIndexInLevel()) FinishStage();
   WakeBots(line);
   if (cell->TableType == TableType::Money) TakeCoin(*player, cell);
 }
@@ -156,7 +156,7 @@ void CharacterManagerForTutorial::FinishStage() {
 }
 
 void CharacterManagerForTutorial::WakeBots(int line) {
-  if (_characters.size() <= 1) return;
+  if (_characters().size() <= 1) return;
   const auto& bots = _currentTutorialStage.Bots;
   for (std::size_t i = 0; i < bots.size(); ++i) {
     if (bots[i].StartMovingWhenPlayerOnCell != line) continue;
@@ -184,10 +184,10 @@ void CharacterManagerForTutorial::KillPlayer() {
 // The player comes back on the line of the last check point reached, or where the stage began.
 engine::Routine CharacterManagerForTutorial::ReviveWithDelay() {
   co_await engine::WaitForSeconds{kReviveDelay};
-  if (!TutorialManager::CurrentTutorialStageData) co_return;
+  if (!TutorialManager::CurrentTutorialStageData()) co_return;
   GEMP::Emit(EventType::Tutorial::TutorialFail);
   const auto& checkPoints = _currentTutorialStage.CheckPoint;
-  const int reached = TutorialManager::CurrentCheckPoint;
+  const int reached = TutorialManager::CurrentCheckPoint();
   int line = _currentTutorialStage.PlayerStartPosition.x;
   if (reached > 0 && static_cast<std::size_t>(reached) <= checkPoints.size()) {
     line = checkPoints[static_cast<std::size_t>(reached - 1)].StartingLine;
@@ -199,10 +199,10 @@ engine::Routine CharacterManagerForTutorial::ReviveWithDelay() {
 // follows at once stops it.
 void CharacterManagerForTutorial::TutorialComplete(const Payload&) {
   std::vector<int> ids;
-  ids.reserve(_characters.size());
-  for (const auto& [id, character] : _characters) ids.push_back(id);
+  ids.reserve(_characters().size());
+  for (const auto& [id, character] : _characters()) ids.push_back(id);
   for (int id : ids) {
-    if (id == _defaultPlayerId) {
+    if (id == _defaultPlayerId()) {
       KillCharacter(id);
     } else {
       KillBot(id);
@@ -213,14 +213,14 @@ void CharacterManagerForTutorial::TutorialComplete(const Payload&) {
 void CharacterManagerForTutorial::AllTutorialStageCompleted(const Payload&) {
   ForgetRoutines();
   GEMP::Emit(EventType::InputManager::InputBlock, true);
-  _characters.clear();
+  _characters().clear();
 }
 
 // The dice go with the manager's object, so the shared table must not keep them.
 void CharacterManagerForTutorial::GlobalDestroy(const Payload&) {
   Dispose();
-  for (auto it = _characters.begin(); it != _characters.end();) {
-    it = it->second->gameObject().parent() == &gameObject() ? _characters.erase(it) : std::next(it);
+  for (auto it = _characters().begin(); it != _characters().end();) {
+    it = it->second->gameObject().parent() == &gameObject() ? _characters().erase(it) : std::next(it);
   }
   scene().Destroy(&gameObject());
 }

@@ -10,41 +10,41 @@
 #include "tutorial/TutorialManager.h"
 
 void LevelManagerForTutorial::StartTutorialStage(const Payload&) {
-  if (!TutorialManager::CurrentTutorialStageData) return;
+  if (!TutorialManager::CurrentTutorialStageData()) return;
   // A collapse still counting down belongs to the old stage's cell but would find the new
   // stage's view under the same id.
   StopAllRoutines();
   ForgetCollapseTimers();
   MoveAllInstancedGameObjectsToPool(nullptr);
-  BuildStage(TutorialManager::CurrentStage);
+  BuildStage(TutorialManager::CurrentStage());
   StartRoutine(InstantiateLevel(nullptr));
 }
 
 // The finish object stands between the last two rows; the last row is the finish line.
 void LevelManagerForTutorial::BuildStage(int stage) {
-  LevelGenerator::GenerateTutorialLevel(Level, stage, DataManager::BaseData());
-  const int lines = static_cast<int>(Level.size());
-  MaxIndexInLevel = Level.empty() ? 0 : Level.rbegin()->first;
-  ElementsInLine = Level.empty() ? 0 : static_cast<int>(Level.begin()->second.size());
-  FinishLine = lines - 1;
+  LevelGenerator::GenerateTutorialLevel(Level(), stage, DataManager::BaseData());
+  const int lines = static_cast<int>(Level().size());
+  MaxIndexInLevel() = Level().empty() ? 0 : Level().rbegin()->first;
+  ElementsInLine() = Level().empty() ? 0 : static_cast<int>(Level().begin()->second.size());
+  FinishLine() = lines - 1;
   ReplaceFinishObject();
 }
 
 int LevelManagerForTutorial::FirstLineToRestore() {
-  const auto& stage = TutorialManager::CurrentTutorialStageData;
+  const auto& stage = TutorialManager::CurrentTutorialStageData();
   if (!stage) return 0;
-  const int reached = std::min(TutorialManager::CurrentCheckPoint, static_cast<int>(stage->CheckPoint.size()));
+  const int reached = std::min(TutorialManager::CurrentCheckPoint(), static_cast<int>(stage->CheckPoint.size()));
   if (reached <= 0) return stage->PlayerStartPosition.x;
   return stage->CheckPoint[static_cast<std::size_t>(reached - 1)].StartingLine + 1;
 }
 
 // A collapse under way would undo the restore once its timer ran out.
 void LevelManagerForTutorial::TutorialFail(const Payload&) {
-  if (!TutorialManager::CurrentTutorialStageData) return;
+  if (!TutorialManager::CurrentTutorialStageData()) return;
   StopAllRoutines();
   ForgetCollapseTimers();
-  for (auto line = Level.lower_bound(FirstLineToRestore()); line != Level.end(); ++line) {
-    const std::size_t width = std::min(line->second.size(), static_cast<std::size_t>(std::max(ElementsInLine, 0)));
+  for (auto line = Level().lower_bound(FirstLineToRestore()); line != Level().end(); ++line) {
+    const std::size_t width = std::min(line->second.size(), static_cast<std::size_t>(std::max(ElementsInLine(), 0)));
     for (std::size_t j = 0; j < width; ++j) RestoreCell(*line->second[j]);
   }
 }

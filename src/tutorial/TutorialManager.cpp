@@ -24,19 +24,19 @@ int TutorialManager::StepNumber(const std::vector<TutorialStageData>& stages, co
 }
 
 int TutorialManager::CurrentStepNumber() {
-  if (!CurrentTutorialStageData) return 0;
-  return StepNumber(DataManager::BaseData().TutorialStageData, *CurrentTutorialStageData, CurrentCheckPoint);
+  if (!CurrentTutorialStageData()) return 0;
+  return StepNumber(DataManager::BaseData().TutorialStageData, *CurrentTutorialStageData(), CurrentCheckPoint());
 }
 
 void TutorialManager::Start() {
   subscription_.Subscribe(this);
   // A negative stage can only come from a damaged save: the tutorial starts over.
-  CurrentStage = std::max(0, DataManager::PlayerData().TutorialStage);
-  if (CurrentStage < static_cast<int>(DataManager::BaseData().TutorialStageData.size())) {
-    LoadStage(CurrentStage);
+  CurrentStage() = std::max(0, DataManager::PlayerData().TutorialStage);
+  if (CurrentStage() < static_cast<int>(DataManager::BaseData().TutorialStageData.size())) {
+    LoadStage(CurrentStage());
     GEMP::Emit(EventType::Tutorial::StartTutorialStage);
   } else {
-    CurrentTutorialStageData.reset();
+    CurrentTutorialStageData().reset();
     LogSystem::Log("TutorialManager: no tutorial stage is left to play", LogSystem::LogImportance::important,
                    LogSystem::NotificationType::Warning);
   }
@@ -57,8 +57,8 @@ void TutorialManager::MarkTutorialStarted() {
 }
 
 void TutorialManager::LoadStage(int stage) {
-  CurrentTutorialStageData = DataManager::BaseData().TutorialStageData[static_cast<std::size_t>(stage)];
-  CurrentCheckPoint = 0;
+  CurrentTutorialStageData() = DataManager::BaseData().TutorialStageData[static_cast<std::size_t>(stage)];
+  CurrentCheckPoint() = 0;
   SendStep(EventType::Analytics::StartTutorialStage, CurrentStepNumber());
 }
 
@@ -69,33 +69,33 @@ void TutorialManager::SendStep(EventValue event, int step) {
 }
 
 void TutorialManager::NewCheckPointReached(const Payload&) {
-  if (!CurrentTutorialStageData) return;
+  if (!CurrentTutorialStageData()) return;
   const int step = CurrentStepNumber();
   SendStep(EventType::Analytics::CompleteTutorialStage, step);
   SendStep(EventType::Analytics::StartTutorialStage, step + 1);
-  ++CurrentCheckPoint;
+  ++CurrentCheckPoint();
 }
 
 // A stage finished after the last one is a stray event: nothing is left to count.
 void TutorialManager::TutorialComplete(const Payload&) {
-  if (!CurrentTutorialStageData) return;
-  ++CurrentStage;
+  if (!CurrentTutorialStageData()) return;
+  ++CurrentStage();
   SaveFinishedStage();
   GEMP::Emit(EventType::Achievement::JumpScoreCalculated);
   SendStep(EventType::Analytics::CompleteTutorialStage, CurrentStepNumber());
-  if (CurrentStage < static_cast<int>(DataManager::BaseData().TutorialStageData.size())) {
-    LoadStage(CurrentStage);
+  if (CurrentStage() < static_cast<int>(DataManager::BaseData().TutorialStageData.size())) {
+    LoadStage(CurrentStage());
     GEMP::Emit(EventType::Tutorial::StartTutorialStage);
     return;
   }
-  CurrentTutorialStageData.reset();
+  CurrentTutorialStageData().reset();
   GEMP::Emit(EventType::Tutorial::AllTutorialStageCompleted);
 }
 
 // Each finished stage also counts as a level won in the first location.
 void TutorialManager::SaveFinishedStage() {
   PlayerPrefsDataObject& player = DataManager::PlayerData();
-  player.TutorialStage = CurrentStage;
+  player.TutorialStage = CurrentStage();
   if (!player.LocationProgress.empty()) ++player.LocationProgress.front().Progress;
   DataManager::SavePlayerData();
 }

@@ -5,6 +5,7 @@
 
 #include "core/BusSubscription.h"
 #include "core/EventValue.h"
+#include "core/GameSession.h"
 #include "core/events/IEventDestroy.h"
 #include "core/events/IEventTutorialCheckPoint.h"
 #include "core/events/IEventTutorialComplete.h"
@@ -19,10 +20,17 @@ class TutorialManager : public engine::Component,
                         public IEventTutorialComplete,
                         public IEventDestroy {
  public:
-  static inline int CurrentStage = 0;
-  // None once the last stage is behind the player.
-  static inline std::optional<TutorialStageData> CurrentTutorialStageData;
-  static inline int CurrentCheckPoint = 0;
+  // The running game's place in the tutorial.
+  struct State {
+    int CurrentStage = 0;
+    // None once the last stage is behind the player.
+    std::optional<TutorialStageData> CurrentTutorialStageData;
+    int CurrentCheckPoint = 0;
+  };
+  static State& state() { return GameSession::Get<State>(); }
+  static int& CurrentStage() { return state().CurrentStage; }
+  static std::optional<TutorialStageData>& CurrentTutorialStageData() { return state().CurrentTutorialStageData; }
+  static int& CurrentCheckPoint() { return state().CurrentCheckPoint; }
 
   // The saved progress still has configured stages ahead of it.
   static bool IsTutorialNow();

@@ -32,9 +32,9 @@ void ShowButton(engine::Button* button, bool shown) {
 
 // The interface hears a check point before the tutorial manager moves past it, so the manager's
 // check point is still the one just reached.
-int TutorialPanel::CurrentStage() { return TutorialManager::CurrentStage; }
+int TutorialPanel::CurrentStage() { return TutorialManager::CurrentStage(); }
 
-int TutorialPanel::CurrentCheckPoint() { return TutorialManager::CurrentCheckPoint; }
+int TutorialPanel::CurrentCheckPoint() { return TutorialManager::CurrentCheckPoint(); }
 
 void TutorialPanel::WireButtons() {
   if (ui_.TutoralOkButton) UIExtensions::AddOnClick(*ui_.TutoralOkButton, [this] { ConfirmTutorial(); });

@@ -240,7 +240,7 @@ void UserInterfaceManager::LoadingFinish(const Payload&) {
 // ---- play ----
 
 void UserInterfaceManager::StartGame() {
-  if (ADManager::ScreenBlocked) return;
+  if (ADManager::ScreenBlocked()) return;
   const auto& player = DataManager::PlayerData();
   EventAnalytics_Message start;
   start.LocationName = player.CurrentLocation.Name;
@@ -278,7 +278,7 @@ float UserInterfaceManager::CurrentLevelProgress() const {
     return line / static_cast<float>(config.TutorialStageData[static_cast<std::size_t>(stage)].Level.size());
   }
   const auto start = static_cast<float>(config.PlayerStartPosition);
-  return (line - start) / (static_cast<float>(LevelManager::FinishLine) - start);
+  return (line - start) / (static_cast<float>(LevelManager::FinishLine()) - start);
 }
 
 void UserInterfaceManager::StartTutorialStage(const Payload&) {

@@ -68,7 +68,7 @@ class WatchedRun : public ScriptRunner {
  private:
   void StepFrame() override {
     scene().Step(kFixedFrameSeconds);
-    if (!CharacterManagerForPreview::PreviewPlaying && faults.size() < 5) Check();
+    if (!CharacterManagerForPreview::PreviewPlaying() && faults.size() < 5) Check();
   }
 
   void Check() {
@@ -79,7 +79,7 @@ class WatchedRun : public ScriptRunner {
   // One live die at most on a table, and the table marked with its id.
   void CheckStandingDice() {
     std::map<engine::Vector2Int, std::vector<int>> standing;
-    for (const auto& [id, die] : CharacterManager::_characters) {
+    for (const auto& [id, die] : CharacterManager::_characters()) {
       if (die->IsMovingNow || (!die->IsBot() && playerDown)) continue;
       if (LevelManager::ContainsIndexInLevel(die->CurrentCellId)) standing[die->CurrentCellId].push_back(id);
     }
@@ -93,7 +93,7 @@ class WatchedRun : public ScriptRunner {
 
   // No mark left behind by a die that has gone, jumped off or been put elsewhere.
   void CheckMarks() {
-    for (const auto& [line, cells] : LevelManager::Level) {
+    for (const auto& [line, cells] : LevelManager::Level()) {
       for (const auto& cell : cells) {
         if (cell->CharacterId == 0) continue;
         const Character* die = CharacterManager::Find(cell->CharacterId);
@@ -154,7 +154,7 @@ class CrowdedLevelTest : public HeadlessGameTest {
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    LevelManager::Level.clear();  // the store outlives a run's scene
+    LevelManager::Level().clear();  // the store outlives a run's scene
     WatchedRun run(options, in, out, err);
     run.Start();
     run.Script(kToPlay);
@@ -174,7 +174,7 @@ class CrowdedLevelTest : public HeadlessGameTest {
       run.Script(tap + fmt::format("frames {}\n", 2 + taps() % 8));
     }
     run.Script("quit\n");
-    CharacterManagerForPreview::PreviewPlaying = false;  // a run may end on the main menu
+    CharacterManagerForPreview::PreviewPlaying() = false;  // a run may end on the main menu
     return run.faults;
   }
 

@@ -38,7 +38,7 @@ void HeadlessGameTest::TearDown() {
 }
 
 void HeadlessGameTest::Forget() {
-  CharacterManager::_characters.clear();
+  CharacterManager::_characters().clear();
   GEMP::ClearAllEvents();
   ResourceManager::Reset();
   DataManager::Reset();

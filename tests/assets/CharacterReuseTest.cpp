@@ -98,7 +98,7 @@ class CharacterReuseTest : public BusTest {
     GameManager flags;
     flags.PauseGame({});
     scene.reset();
-    CharacterManager::_characters.clear();
+    CharacterManager::_characters().clear();
     DataManager::Reset();
     BusTest::TearDown();
   }

@@ -68,7 +68,7 @@ class InterfaceTest : public ProgressionTest {
   }
 
   void TearDown() override {
-    ADManager::ScreenBlocked = false;
+    ADManager::ScreenBlocked() = false;
     scene.Destroy(&ui->gameObject());
     ProgressionTest::TearDown();
   }
@@ -340,9 +340,9 @@ TEST_F(InterfaceTest, EveryJumpCountsTheScoreAndTheDistanceToTheFinish) {
   engine::GameObject& holder = scene.CreateObject("Asleep");
   holder.SetActive(false);  // a bare die, without the character's own start-up
   auto& die = scene.CreateObject("Player", &holder).AddComponent<Character>();
-  CharacterManager::_characters[CharacterManager::_defaultPlayerId] = &die;
+  CharacterManager::_characters()[CharacterManager::_defaultPlayerId()] = &die;
   const int start = DataManager::BaseData().PlayerStartPosition;
-  LevelManager::FinishLine = start + 20;
+  LevelManager::FinishLine() = start + 20;
   die.CurrentCellId = {start + 10, 0};
   Play();
   GEMP::Emit(EventType::Achievement::AddJumpScore);
@@ -354,13 +354,13 @@ TEST_F(InterfaceTest, EveryJumpCountsTheScoreAndTheDistanceToTheFinish) {
   die.CurrentCellId = {4, 0};
   GEMP::Emit(EventType::Achievement::AddJumpScore);
   EXPECT_FLOAT_EQ(ui->LevelProgress->value(), std::min(1.0f, 4 / lines));
-  CharacterManager::_characters.clear();
-  LevelManager::FinishLine = 0;
+  CharacterManager::_characters().clear();
+  LevelManager::FinishLine() = 0;
 }
 
 TEST_F(InterfaceTest, StartIsIgnoredWhileAnAdvertisementBlocksTheScreen) {
   ToMainMenu();
-  ADManager::ScreenBlocked = true;
+  ADManager::ScreenBlocked() = true;
   ui->MainMenuView->StartGameButton->Click();
   EXPECT_FALSE(Shown("InGameParentObject"));
   EXPECT_EQ(Count("Analytics.LevelStart"), 0);

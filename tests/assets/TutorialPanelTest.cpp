@@ -32,15 +32,15 @@ class TutorialPanelTest : public ProgressionTest {
   }
 
   void TearDown() override {
-    TutorialManager::CurrentStage = 0;
-    TutorialManager::CurrentCheckPoint = 0;
+    TutorialManager::CurrentStage() = 0;
+    TutorialManager::CurrentCheckPoint() = 0;
     scene.Destroy(&ui->gameObject());
     ProgressionTest::TearDown();
   }
 
   void ReachCheckPoint(int stage, int checkPoint) {
-    TutorialManager::CurrentStage = stage;
-    TutorialManager::CurrentCheckPoint = checkPoint;
+    TutorialManager::CurrentStage() = stage;
+    TutorialManager::CurrentCheckPoint() = checkPoint;
     GEMP::Emit(EventType::Tutorial::NewCheckPointReached);
   }
 
@@ -124,7 +124,7 @@ TEST_F(TutorialPanelTest, TheOkButtonComesAfterASecondAndAHalfAndResumesTheGame)
 TEST_F(TutorialPanelTest, TheTapHintShowsOnlyAtTheFirstStage) {
   GEMP::Emit(EventType::Game::LoadingFinish);  // the hint rides on the heads-up display
   for (const int stage : {1, 0}) {
-    TutorialManager::CurrentStage = stage;
+    TutorialManager::CurrentStage() = stage;
     GEMP::Emit(EventType::Tutorial::StartTutorialStage);
     EXPECT_EQ(Shown(ui->TapTutorial), stage == 0) << stage;
   }

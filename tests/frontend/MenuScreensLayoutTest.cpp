@@ -94,7 +94,7 @@ class MenuScreensLayoutTest : public ProgressionTest, public ::testing::WithPara
   void SetUp() override {
     ProgressionTest::SetUp();
     player().TutorialStage = static_cast<int>(DataManager::BaseData().TutorialStageData.size());
-    ADManager::ScreenBlocked = false;  // process-wide: another test's advertisement may have left it set
+    ADManager::ScreenBlocked() = false;  // process-wide: another test's advertisement may have left it set
     scene.input().SetScreenSize(GetParam().width, GetParam().height);
     AddDiceTemplates(scene.resources(), DataManager::BaseData());
     Create<ADManager>().SetProvider(std::make_unique<NoVideoProvider>());
@@ -106,8 +106,8 @@ class MenuScreensLayoutTest : public ProgressionTest, public ::testing::WithPara
   }
 
   void TearDown() override {
-    TutorialManager::CurrentStage = 0;
-    TutorialManager::CurrentCheckPoint = 0;
+    TutorialManager::CurrentStage() = 0;
+    TutorialManager::CurrentCheckPoint() = 0;
     scene.Destroy(&ui->gameObject());
     ProgressionTest::TearDown();
   }
@@ -304,8 +304,8 @@ TEST_P(MenuScreensLayoutTest, BrowsingTheSkinsKeepsTheGridOnWholePages) {
 }
 
 TEST_P(MenuScreensLayoutTest, TheSliderCheckPointShowsItsPictureOnTheCardClearOfTheTexts) {
-  TutorialManager::CurrentStage = 0;
-  TutorialManager::CurrentCheckPoint = 0;
+  TutorialManager::CurrentStage() = 0;
+  TutorialManager::CurrentCheckPoint() = 0;
   ASSERT_EQ(DataManager::BaseData().TutorialStageData[0].CheckPoint[0].TableType, TableType::Slider);
   GEMP::Emit(EventType::Tutorial::NewCheckPointReached);
   Frames(0.2f);

@@ -43,7 +43,7 @@ void PlayedGame::TearDown() {
 }
 
 void PlayedGame::Forget() {
-  CharacterManager::_characters.clear();
+  CharacterManager::_characters().clear();
   GEMP::ClearAllEvents();
   GEMP::SetEmitObserver(nullptr);
   ResourceManager::Reset();

@@ -36,7 +36,7 @@ class PlayerMarkTest : public PlayedGame {
     const Character* player = Player();
     ASSERT_NE(player, nullptr);
     int bots = 0;
-    for (const auto& [id, die] : CharacterManager::_characters) {
+    for (const auto& [id, die] : CharacterManager::_characters()) {
       SCOPED_TRACE("die " + std::to_string(id));
       ASSERT_TRUE(die->PlayerMark && die->PlayerPointer && die->MainCircleOutline && die->ThreatMark);
       const bool mine = die == player;
@@ -73,7 +73,7 @@ TEST_F(PlayerMarkTest, OnlyThePlayersDieIsMarkedThroughASkinChangeAContinueAndAT
   HopAhead();
   ExpectMarks("at the start");
   bool someThreat = false;
-  for (const auto& [id, die] : CharacterManager::_characters) someThreat |= die->IsThreat();
+  for (const auto& [id, die] : CharacterManager::_characters()) someThreat |= die->IsThreat();
   EXPECT_TRUE(someThreat) << "the field must show a bot that beats the player";
 
   GEMP::Emit(EventType::Achievement::SelectNewCustomize, 1);

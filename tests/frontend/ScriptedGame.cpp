@@ -29,11 +29,11 @@ void ScriptedGame::StepFrame() { scene().Step(kFixedFrameSeconds); }
 
 void ScriptedGame::Forget() {
   // A run may end with an advertisement up or in the middle of the tutorial.
-  ADManager::ScreenBlocked = false;
-  TutorialManager::CurrentStage = 0;
-  TutorialManager::CurrentCheckPoint = 0;
-  TutorialManager::CurrentTutorialStageData.reset();
-  CharacterManager::_characters.clear();
+  ADManager::ScreenBlocked() = false;
+  TutorialManager::CurrentStage() = 0;
+  TutorialManager::CurrentCheckPoint() = 0;
+  TutorialManager::CurrentTutorialStageData().reset();
+  CharacterManager::_characters().clear();
   GEMP::ClearAllEvents();
   ResourceManager::Reset();
   DataManager::Reset();

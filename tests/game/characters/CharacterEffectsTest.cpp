@@ -89,7 +89,7 @@ TEST_F(CharacterEffectsTest, TheStillFrameSitsBetweenCycles) {
 class ArrowDisolverTest : public CharacterEffectsTest {
  protected:
   void SetUp() override {
-    ArrowDisolver::_newDisolve = 0;
+    ArrowDisolver::_newDisolve() = 0;
     arrow = &scene.CreateObject("Arrow");
     renderer = &arrow->AddComponent<engine::MeshRenderer>();
     renderer->SetSharedMaterial(shared);
@@ -118,11 +118,11 @@ TEST_F(ArrowDisolverTest, DissolvesToTheTargetOnTheRenderersOwnMaterial) {
 
 TEST_F(ArrowDisolverTest, SwitchingOffRewindsSoTheNextShowingStartsFromOne) {
   Frames(8);
-  ArrowDisolver::_newDisolve = 0.5f;
+  ArrowDisolver::_newDisolve() = 0.5f;
   arrow->SetActive(false);
   EXPECT_FLOAT_EQ(Disolve(), 1);
   EXPECT_FLOAT_EQ(disolver->currentDisolve(), 1);
-  EXPECT_FLOAT_EQ(ArrowDisolver::_newDisolve, 0) << "the target is reset too";
+  EXPECT_FLOAT_EQ(ArrowDisolver::_newDisolve(), 0) << "the target is reset too";
   arrow->SetActive(true);
   Frames(1);
   EXPECT_NEAR(Disolve(), 1 - 10 * kFrame, 1e-5f);

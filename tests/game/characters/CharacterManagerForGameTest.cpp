@@ -48,7 +48,7 @@ class CharacterManagerForGameTest : public CharacterSceneTest {
     Field(field, finishLine);
   }
 
-  int Bots() const { return static_cast<int>(CharacterManager::_characters.size()) - (CharacterManager::Player() ? 1 : 0); }
+  int Bots() const { return static_cast<int>(CharacterManager::_characters().size()) - (CharacterManager::Player() ? 1 : 0); }
 };
 
 TEST_F(CharacterManagerForGameTest, ThePlayerStartsOnTheFirstSafeTableOfTheStartLineAtLevelOne) {
@@ -111,12 +111,12 @@ TEST_F(CharacterManagerForGameTest, AKilledBotIsReplacedButOneAtTheFinishIsNot) 
   Move(PlayerId(), Position::Right);
   Settle();
   ASSERT_EQ(Bots(), 1);
-  const int first = std::prev(CharacterManager::_characters.end())->first;
+  const int first = std::prev(CharacterManager::_characters().end())->first;
   GEMP::Emit(EventType::CharacterManager::RemoveCharacter, first);
   EXPECT_EQ(Bots(), 1);
   EXPECT_EQ(CharacterManager::Find(first), nullptr);
 
-  const int second = std::prev(CharacterManager::_characters.end())->first;
+  const int second = std::prev(CharacterManager::_characters().end())->first;
   manager->ComplitingMove(second, {41, 1});
   EXPECT_EQ(Bots(), 0);
 }
@@ -129,7 +129,7 @@ TEST_F(CharacterManagerForGameTest, ABotsControllerIsSetUpAndGoesWithItsBotEvenI
   GEMP::Emit(EventType::CharacterManager::CreatePlayer);
   GEMP::Emit(EventType::CharacterManager::CreateBot, true);
   ASSERT_EQ(Bots(), 1);
-  const int bot = std::prev(CharacterManager::_characters.end())->first;
+  const int bot = std::prev(CharacterManager::_characters().end())->first;
   auto* controller = managerObject->GetComponentInChildren<FakeController>();
   ASSERT_NE(controller, nullptr);
   EXPECT_EQ(controller->characterId, bot);
@@ -185,7 +185,7 @@ TEST_F(CharacterManagerForGameTest, ABotBeatenByABotIsNotReplacedOnTheTableFough
   EXPECT_EQ(mover.CurrentCellId, (engine::Vector2Int{1, 2}));
   EXPECT_EQ(manager->OccupantOf({1, 2}), 7);
   EXPECT_EQ(LevelManager::GetCellById({1, 2})->CharacterId, 7);
-  for (const auto& [id, die] : CharacterManager::_characters) {
+  for (const auto& [id, die] : CharacterManager::_characters()) {
     if (id == 7) continue;
     EXPECT_NE(die->CurrentCellId, (engine::Vector2Int{1, 2})) << "die " << id << " stands there too";
   }
@@ -276,7 +276,7 @@ class BotReplacementTest : public CharacterManagerForGameTest {
     Frames(1);
   }
 
-  int LastBot() const { return std::prev(CharacterManager::_characters.end())->first; }
+  int LastBot() const { return std::prev(CharacterManager::_characters().end())->first; }
   BotInput* ControllerOf(int bot) const {
     for (BotInput* input : managerObject->GetComponentsInChildren<BotInput>()) {
       if (input->ControlledCharacterId() == bot) return input;

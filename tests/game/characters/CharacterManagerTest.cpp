@@ -42,7 +42,7 @@ TEST_F(CharacterManagerTest, FightsFollowHelmetsThenTiers) {
                        Case{"helmets, higher holder", true, 1, true, 5, false},
                        Case{"helmets, tie", true, 5, true, 5, true}}) {
     SCOPED_TRACE(c.name);
-    CharacterManager::_characters.clear();
+    CharacterManager::_characters().clear();
     Field({"o.o", ".o.", "o.o"});
     manager->RemoveAllBots({});
     Character& mover = Place(7, {0, 0}, c.moverLevel);
@@ -61,7 +61,7 @@ TEST_F(CharacterManagerTest, FightsFollowHelmetsThenTiers) {
     const bool winnerHadHelmet = c.moverWins ? c.moverHelmet : c.holderHelmet;
     const bool helmetEnds = c.moverHelmet && c.holderHelmet;
     EXPECT_EQ(winner.CurrentBuff, winnerHadHelmet && !helmetEnds ? TableType::Buf1 : TableType::Empty);
-    for (auto& [id, character] : std::map(CharacterManager::_characters)) manager->KillBot(id);
+    for (auto& [id, character] : std::map(CharacterManager::_characters())) manager->KillBot(id);
     Frames(10);
   }
 }
@@ -204,7 +204,7 @@ TEST_F(CharacterManagerTest, ABotLandingOnTheDeadPlayersTableTakesItWithoutAFigh
     EXPECT_TRUE(player.DiceObject->activeSelf());
     EXPECT_EQ(LevelManager::GetCellById({1, 1})->CharacterId, 4) << "the bot's table stays its own";
     EXPECT_EQ(Count("Level.DeOccupyCell"), 0);
-    for (auto& [id, character] : std::map(CharacterManager::_characters)) manager->KillBot(id);
+    for (auto& [id, character] : std::map(CharacterManager::_characters())) manager->KillBot(id);
     manager->ForgetAllMarks();
     Frames(10);
   }
@@ -325,7 +325,7 @@ TEST_F(CharacterManagerTest, WingsEndingInTheAirLeaveItToTheLanding) {
     Settle();
     Frames(5);
     EXPECT_EQ(Count("Game.PlayerLose"), c.loses);
-    for (auto& [id, character] : std::map(CharacterManager::_characters)) manager->KillBot(id);
+    for (auto& [id, character] : std::map(CharacterManager::_characters())) manager->KillBot(id);
     manager->ForgetAllMarks();
     Frames(10);
   }

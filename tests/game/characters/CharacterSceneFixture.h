@@ -67,8 +67,8 @@ class CharacterSceneTest : public LevelSceneTest {
   void TearDown() override {
     SetGameRunning(false);
     scene.Destroy(fieldObject);
-    CharacterManager::_characters.clear();
-    Character::PlayerScore = 1;
+    CharacterManager::_characters().clear();
+    Character::PlayerScore() = 1;
     ResourceManager::Reset();
     LevelSceneTest::TearDown();
   }
@@ -119,18 +119,18 @@ class CharacterSceneTest : public LevelSceneTest {
 
   // Replaces the store with painted lines; the finish is the given line (0: none reachable).
   void Field(const std::vector<std::string>& lines, int finishLine = 1000) {
-    LevelManager::Level.clear();
+    LevelManager::Level().clear();
     for (int x = 0; x < static_cast<int>(lines.size()); ++x) {
       LevelLine line;
       for (int y = 0; y < static_cast<int>(lines[x].size()); ++y) {
         line.push_back(std::make_shared<LevelCell>(engine::Vector2Int{x, y}, leveltest::KindOf(lines[x][y])));
       }
-      LevelManager::Level[x] = line;
+      LevelManager::Level()[x] = line;
     }
-    LevelManager::MinIndexInLevel = 0;
-    LevelManager::MaxIndexInLevel = static_cast<int>(lines.size()) - 1;
-    LevelManager::ElementsInLine = static_cast<int>(lines.front().size());
-    LevelManager::FinishLine = finishLine;
+    LevelManager::MinIndexInLevel() = 0;
+    LevelManager::MaxIndexInLevel() = static_cast<int>(lines.size()) - 1;
+    LevelManager::ElementsInLine() = static_cast<int>(lines.front().size());
+    LevelManager::FinishLine() = finishLine;
   }
 
   // A die placed by hand, as the manager's creation would place it.
@@ -160,7 +160,7 @@ class CharacterSceneTest : public LevelSceneTest {
   void Settle(int limit = 120) {
     for (int i = 0; i < limit; ++i) {
       bool moving = false;
-      for (const auto& [id, character] : CharacterManager::_characters) moving |= character->IsMovingNow;
+      for (const auto& [id, character] : CharacterManager::_characters()) moving |= character->IsMovingNow;
       if (!moving) return;
       scene.Step(kFrame);
     }

@@ -41,7 +41,7 @@ TEST_F(CharacterTest, OnlyThePlayersWholePointsRaiseTheScore) {
   Character& bot = Place(2, {0, 2}, 1);
   player.UpdateLevelText(2.5f);
   bot.UpdateLevelText(3);
-  EXPECT_EQ(Character::PlayerScore, 3);
+  EXPECT_EQ(Character::PlayerScore(), 3);
 }
 
 TEST_F(CharacterTest, BotsWearTheFirstSkinWhateverThePlayerChose) {

@@ -76,7 +76,7 @@ TEST_F(DieFeedbackTest, AKnockedOffLoserTumblesAwayWhileTheWinnerAloneHoldsTheTa
                         Case{"the player beaten as it lands", PlayerId(), 1, 5, false}}) {
     SCOPED_TRACE(c.name);
     GEMP::Emit(EventType::Game::Play);
-    CharacterManager::_characters.clear();
+    CharacterManager::_characters().clear();
     Field({"o.o", ".o.", "o.o"});
     Character& mover = Die(c.moverId, {0, 0}, c.moverLevel);
     Character& holder = Die(8, {1, 1}, c.holderLevel);
@@ -131,7 +131,7 @@ TEST_F(DieFeedbackTest, ThePopShowsThePointsGivenAndFades) {
                         Case{"a level bonus", "4", 0, fmt::format("+{}", static_cast<int>(bonus))}}) {
     SCOPED_TRACE(c.name);
     GEMP::Emit(EventType::Game::Play);
-    CharacterManager::_characters.clear();
+    CharacterManager::_characters().clear();
     Field({"o.o", std::string(".") + c.middle + ".", "o.o"});
     Character& player = Die(PlayerId(), {0, 0}, 1);
     if (c.botLevel > 0) Die(4, {1, 1}, c.botLevel);
@@ -158,7 +158,7 @@ TEST_F(DieFeedbackTest, ALandingSquashesTheDieAndPuffsDustOnATableOrSplashesOnWa
   for (const Case& c : {Case{"on a table", ".o.", false}, Case{"on the water, winged", "...", true}}) {
     SCOPED_TRACE(c.name);
     GEMP::Emit(EventType::Game::Play);
-    CharacterManager::_characters.clear();
+    CharacterManager::_characters().clear();
     Field({"o.o", c.middle, "ooo", "o.o"});
     Character& die = Die(5, {0, 0}, 1);
     if (c.winged) die.CurrentBuff = TableType::Buf3;
@@ -229,7 +229,7 @@ TEST_F(DieFeedbackTest, ADieRemovedWhileItSinksHandsItsModelBackUpright) {
 TEST_F(DieFeedbackTest, TheLandingFrameIsTheSameWithOrWithoutTheFeedback) {
   int landingFrame[2] = {0, 0};
   for (int withFeedback = 0; withFeedback < 2; ++withFeedback) {
-    CharacterManager::_characters.clear();
+    CharacterManager::_characters().clear();
     Field({"o.o", ".o.", "o.o"});
     Place(5, {0, 0}, 1, withFeedback ? "FeedbackCharacter" : "Character");
     const int occupied = Count("Level.OccupyCell");

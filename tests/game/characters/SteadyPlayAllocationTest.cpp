@@ -64,14 +64,14 @@ class SteadyPlayTest : public CharacterSceneTest {
   void HopPlayer() const {
     const Character* player = CharacterManager::Player();
     if (!player || player->IsMovingNow) return;
-    const auto line = LevelManager::Level.find(player->CurrentCellId.x + 1);
-    if (line == LevelManager::Level.end()) return;
+    const auto line = LevelManager::Level().find(player->CurrentCellId.x + 1);
+    if (line == LevelManager::Level().end()) return;
     int blocker = 0;
     for (bool anyTable : {false, true}) {
       for (const auto& [step, event] : {std::pair{0, EventType::Input::Forward}, std::pair{-1, EventType::Input::Left},
                                         std::pair{1, EventType::Input::Right}}) {
         const int y = player->CurrentCellId.y + step;
-        if (y < 0 || y >= LevelManager::ElementsInLine) continue;
+        if (y < 0 || y >= LevelManager::ElementsInLine()) continue;
         const LevelCell& cell = *line->second[static_cast<std::size_t>(y)];
         const bool plain = cell.TableType != TableType::Buf4;
         if (!cell.IsCellSafe() || (!plain && !anyTable)) continue;
@@ -93,8 +93,8 @@ class SteadyPlayTest : public CharacterSceneTest {
     }
   }
 
-  static int Bots() { return static_cast<int>(CharacterManager::_characters.size()) - (CharacterManager::Player() ? 1 : 0); }
-  static int NewestBot() { return std::prev(CharacterManager::_characters.end())->first; }
+  static int Bots() { return static_cast<int>(CharacterManager::_characters().size()) - (CharacterManager::Player() ? 1 : 0); }
+  static int NewestBot() { return std::prev(CharacterManager::_characters().end())->first; }
 
   engine::GameObject* levelObject = nullptr;
 };
@@ -122,7 +122,7 @@ TEST_F(SteadyPlayTest, AFrameOfPlayTakesNothingFromTheHeapOnceWarm) {
   EXPECT_EQ(AllocationCount() - before, 0u);
   ASSERT_NE(CharacterManager::Player(), nullptr);
   EXPECT_FALSE(manager->gamePaused()) << "the player played on";
-  EXPECT_GT(LevelManager::MinIndexInLevel, 60) << "lines were made";
+  EXPECT_GT(LevelManager::MinIndexInLevel(), 60) << "lines were made";
   EXPECT_GT(NewestBot(), bot + 20) << "bots were replaced";
 }
 

@@ -54,7 +54,7 @@ class GameFlowTest : public BusTest {
   }
 
   void TearDown() override {
-    CharacterManager::_characters.clear();
+    CharacterManager::_characters().clear();
     GEMP::SetEmitObserver(nullptr);
     ResourceManager::Reset();
     DataManager::Reset();

@@ -68,7 +68,7 @@ TEST_F(GameManagerTest, TitleScreenHoldsTheLocationAndTheSkinModelsUntilLoadingF
   auto& player = scene.CreateObject("Player").AddComponent<Character>();
   player.CharacterId = DataManager::BaseData().DefaultPlayerId;
   player.CurrentCellId = {7, 2};
-  CharacterManager::_characters[player.CharacterId] = &player;
+  CharacterManager::_characters()[player.CharacterId] = &player;
   emitted.clear();
   GEMP::Emit(EventType::Game::LoadingFinish);
   EXPECT_EQ(game->loaderObject(), nullptr);
@@ -89,15 +89,15 @@ TEST_F(GameManagerTest, TryAgainKeepsTheBestScoreOnly) {
   Frames(1);
   ASSERT_EQ(GameManager::HighScore(), 8);
 
-  Character::PlayerScore = 12;
+  Character::PlayerScore() = 12;
   GEMP::Emit(EventType::Game::TryAgain);
   EXPECT_EQ(preferences().GetInt(GameManager::_highScoreString), 11);
   EXPECT_EQ(GameManager::HighScore(), 12);
-  EXPECT_EQ(Character::PlayerScore, 1);
+  EXPECT_EQ(Character::PlayerScore(), 1);
   EXPECT_EQ(GameManager::CurrentLevelJumpScore(), 0);
   EXPECT_NE(game->loaderObject(), nullptr);  // the title screen again
 
-  Character::PlayerScore = 12;
+  Character::PlayerScore() = 12;
   preferences().SetInt(GameManager::_highScoreString, 11);
   GEMP::Emit(EventType::Game::TryAgain);
   EXPECT_EQ(preferences().GetInt(GameManager::_highScoreString), 11);
@@ -111,7 +111,7 @@ TEST_F(GameManagerTest, ABestScoreStoredAtTheLimitStaysTheBest) {
   Frames(1);
   EXPECT_EQ(GameManager::HighScore(), std::numeric_limits<int>::max());
 
-  Character::PlayerScore = 12;
+  Character::PlayerScore() = 12;
   GEMP::Emit(EventType::Game::TryAgain);
   EXPECT_EQ(GameManager::HighScore(), std::numeric_limits<int>::max());
   EXPECT_EQ(preferences().GetInt(GameManager::_highScoreString), std::numeric_limits<int>::max());
@@ -120,12 +120,12 @@ TEST_F(GameManagerTest, ABestScoreStoredAtTheLimitStaysTheBest) {
 TEST_F(GameManagerTest, ApplicationPauseSavesAndResumeDoesNot) {
   Build(StageCount());
   Frames(1);
-  Character::PlayerScore = 5;
+  Character::PlayerScore() = 5;
   scene.ApplicationPause(false);
   EXPECT_FALSE(preferences().HasKey(GameManager::_highScoreString));
   scene.ApplicationPause(true);
   EXPECT_EQ(preferences().GetInt(GameManager::_highScoreString), 4);
-  Character::PlayerScore = 9;
+  Character::PlayerScore() = 9;
   scene.ApplicationQuit();
   EXPECT_EQ(preferences().GetInt(GameManager::_highScoreString), 8);
 }
@@ -136,7 +136,7 @@ TEST_F(GameManagerTest, SavingDuringTheTutorialNeverLowersTheStoredBest) {
   Build(0);
   Frames(1);
   ASSERT_EQ(GameManager::HighScore(), 0);
-  Character::PlayerScore = 3;
+  Character::PlayerScore() = 3;
   scene.ApplicationQuit();
   EXPECT_EQ(preferences().GetInt(GameManager::_highScoreString), 9);
 }

@@ -18,17 +18,17 @@ class BotAIPath : public leveltest::StoreFixture {
  protected:
   // Lines firstLine, firstLine + 1, ... painted with one pattern each (see leveltest::Glyph).
   static void Store(int firstLine, std::initializer_list<std::string_view> patterns) {
-    LevelManager::Level.clear();
+    LevelManager::Level().clear();
     int x = firstLine;
     for (const std::string_view pattern : patterns) {
-      LevelLine& line = LevelManager::Level[x];
+      LevelLine& line = LevelManager::Level()[x];
       for (int y = 0; y < static_cast<int>(pattern.size()); ++y) line.push_back(std::make_shared<LevelCell>(Vector2Int{x, y}));
       leveltest::Paint(line, pattern);
       ++x;
     }
-    LevelManager::MinIndexInLevel = firstLine;
-    LevelManager::MaxIndexInLevel = x - 1;
-    LevelManager::ElementsInLine = static_cast<int>(patterns.begin()->size());
+    LevelManager::MinIndexInLevel() = firstLine;
+    LevelManager::MaxIndexInLevel() = x - 1;
+    LevelManager::ElementsInLine() = static_cast<int>(patterns.begin()->size());
   }
 };
 
@@ -76,7 +76,7 @@ TEST_F(BotAIPath, WeighsTablesByKindWithoutCaringWhoStandsOnThem) {
   };
   for (const auto& c : cases) {
     Store(0, {"ooooo", c.line1, "ooooo"});
-    LevelManager::Level.at(1)[3]->CharacterId = 4;  // occupancy never counts
+    LevelManager::Level().at(1)[3]->CharacterId = 4;  // occupancy never counts
     EXPECT_EQ(BotAI::FindPath({0, 2}, {2, 2}), c.expected) << c.line1;
   }
 }
@@ -130,15 +130,15 @@ TEST_F(BotAIPath, TreatsPositionsPastAShortLineAsWater) {
 
 TEST_F(BotAIPath, LeavesTheStoreAsItWas) {
   Store(0, {"ooooo", "o^o1o", "ooooo"});
-  LevelManager::Level.at(1)[1]->CharacterId = 3;
+  LevelManager::Level().at(1)[1]->CharacterId = 3;
   std::vector<std::string> before;
-  for (const auto& [x, line] : LevelManager::Level) before.push_back(leveltest::Pattern(line));
+  for (const auto& [x, line] : LevelManager::Level()) before.push_back(leveltest::Pattern(line));
   BotAI::FindPath({0, 2}, {2, 2});
-  for (const auto& [x, line] : LevelManager::Level) {
+  for (const auto& [x, line] : LevelManager::Level()) {
     EXPECT_EQ(leveltest::Pattern(line), before[static_cast<std::size_t>(x)]);
     for (const auto& cell : line) EXPECT_EQ(cell->CellCost, 0);
   }
-  EXPECT_EQ(LevelManager::Level.at(1)[1]->CharacterId, 3);
+  EXPECT_EQ(LevelManager::Level().at(1)[1]->CharacterId, 3);
 }
 
 TEST_F(BotAIPath, GivesTheSameRouteEveryCallWithReusedBuffers) {

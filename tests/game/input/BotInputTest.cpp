@@ -72,7 +72,7 @@ class BotInputTest : public BusTest {
     GEMP::SetEmitObserver(nullptr);
     scene.Destroy(managerObject);
     scene.Step(0);
-    CharacterManager::_characters.clear();
+    CharacterManager::_characters().clear();
     SetGameRunning(false);
     engine::Random::Install(std::move(previousRandom_));
     DataManager::Reset();
@@ -81,9 +81,9 @@ class BotInputTest : public BusTest {
   }
 
   static void ResetStore() {
-    LevelManager::Level.clear();
-    LevelManager::MinIndexInLevel = LevelManager::MaxIndexInLevel = 0;
-    LevelManager::ElementsInLine = LevelManager::FinishLine = 0;
+    LevelManager::Level().clear();
+    LevelManager::MinIndexInLevel() = LevelManager::MaxIndexInLevel() = 0;
+    LevelManager::ElementsInLine() = LevelManager::FinishLine() = 0;
   }
 
   static void SetGameRunning(bool running) {
@@ -93,17 +93,17 @@ class BotInputTest : public BusTest {
 
   // `count` lines from `firstLine`, plain unless painted; the finish lies far beyond.
   static void Field(int firstLine, int count, const std::vector<std::pair<int, std::string>>& painted = {}) {
-    LevelManager::Level.clear();
+    LevelManager::Level().clear();
     for (int x = firstLine; x < firstLine + count; ++x) AddLine(x, "ooooooooo");
-    for (const auto& [x, pattern] : painted) leveltest::Paint(LevelManager::Level.at(x), pattern);
-    LevelManager::MinIndexInLevel = firstLine;
-    LevelManager::MaxIndexInLevel = firstLine + count - 1;
-    LevelManager::ElementsInLine = 9;
-    LevelManager::FinishLine = 1000;
+    for (const auto& [x, pattern] : painted) leveltest::Paint(LevelManager::Level().at(x), pattern);
+    LevelManager::MinIndexInLevel() = firstLine;
+    LevelManager::MaxIndexInLevel() = firstLine + count - 1;
+    LevelManager::ElementsInLine() = 9;
+    LevelManager::FinishLine() = 1000;
   }
 
   static void AddLine(int x, const std::string& pattern) {
-    LevelLine& line = LevelManager::Level[x];
+    LevelLine& line = LevelManager::Level()[x];
     line.clear();
     for (int y = 0; y < static_cast<int>(pattern.size()); ++y) line.push_back(std::make_shared<LevelCell>(Vector2Int{x, y}));
     leveltest::Paint(line, pattern);
@@ -111,7 +111,7 @@ class BotInputTest : public BusTest {
 
   void PlacePlayer(Vector2Int cell) {
     player.CurrentCellId = cell;
-    CharacterManager::_characters[CharacterManager::_defaultPlayerId] = &player;
+    CharacterManager::_characters()[CharacterManager::_defaultPlayerId()] = &player;
   }
 
   static Bot Kind(BotType type, float minLatency = 0.45f, float maxLatency = 0.45f) {
@@ -176,7 +176,7 @@ TEST_F(BotInputTest, TargetFollowsTheKindAndTheLeadOfThePlayer) {
     scene.Step(0);
   }
   // With no player die the player counts as standing at (0, 0): every bot runs ahead.
-  CharacterManager::_characters.clear();
+  CharacterManager::_characters().clear();
   EXPECT_EQ(CreateBot(Kind(BotType::Weak), {10, 4}, kBotId, false).ChooseTarget(), (Vector2Int{15, 1}));
 }
 
@@ -231,7 +231,7 @@ TEST_F(BotInputTest, AnEmptyRouteInsideTheWindowIsRetriedEverySecondWithoutComma
 
   // New lines ahead are found at the next retry, long before a ten-second latency would end.
   for (int x = 16; x <= 21; ++x) AddLine(x, "ooooooooo");
-  LevelManager::MaxIndexInLevel = 21;
+  LevelManager::MaxIndexInLevel() = 21;
   Run(0.4f);
   EXPECT_THAT(sent, IsEmpty());
   Run(0.6f);
@@ -266,7 +266,7 @@ TEST_F(BotInputTest, BelowTheStoresFirstLineTheBotStaysThenAsksForItsRemoval) {
 
 TEST_F(BotInputTest, ABotAtTheFinishAsksForItsRemovalWhileItJumps) {
   Field(10, 12);
-  LevelManager::FinishLine = 14;
+  LevelManager::FinishLine() = 14;
   PlacePlayer({0, 0});
   CreateBot(Kind(BotType::Weak), {10, 4});
   Run(0.1f);

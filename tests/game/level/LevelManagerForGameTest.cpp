@@ -40,8 +40,8 @@ class LevelManagerForGameTest : public LevelSceneTest {
 
   static void ExpectViewsMatchStore(const LevelManager& manager) {
     for (const auto& [key, slots] : manager.instancedObjects()) {
-      const auto line = LevelManager::Level.find(key);
-      ASSERT_NE(line, LevelManager::Level.end()) << "shown line " << key << " is not stored";
+      const auto line = LevelManager::Level().find(key);
+      ASSERT_NE(line, LevelManager::Level().end()) << "shown line " << key << " is not stored";
       for (std::size_t j = 0; j < slots.size(); ++j) {
         const LevelCell& cell = *line->second[j];
         if (cell.TableTypeForPool == TableType::Empty) {
@@ -67,7 +67,7 @@ class LevelManagerForGameTest : public LevelSceneTest {
 
   static std::size_t StoredTables() {
     std::size_t tables = 0;
-    for (const auto& [key, line] : LevelManager::Level) {
+    for (const auto& [key, line] : LevelManager::Level()) {
       for (const auto& cell : line) tables += cell->TableTypeForPool != TableType::Empty;
     }
     return tables;
@@ -76,13 +76,13 @@ class LevelManagerForGameTest : public LevelSceneTest {
 
 TEST_F(LevelManagerForGameTest, LoadBuildsTheLevelAndShowsEveryTable) {
   LevelManagerForGame& manager = Loaded();
-  EXPECT_EQ(LevelManager::Level.size(), 24u);
-  EXPECT_EQ(LevelManager::FinishLine, 40);
-  EXPECT_EQ(LevelManager::ElementsInLine, 9);
-  EXPECT_EQ(LevelManager::MinIndexInLevel, 0);
-  EXPECT_EQ(LevelManager::MaxIndexInLevel, 23);
-  EXPECT_EQ(LevelManager::_minIndexInInstancedObjects, 0);
-  EXPECT_EQ(LevelManager::_maxIndexInInstancedObjects, 24);
+  EXPECT_EQ(LevelManager::Level().size(), 24u);
+  EXPECT_EQ(LevelManager::FinishLine(), 40);
+  EXPECT_EQ(LevelManager::ElementsInLine(), 9);
+  EXPECT_EQ(LevelManager::MinIndexInLevel(), 0);
+  EXPECT_EQ(LevelManager::MaxIndexInLevel(), 23);
+  EXPECT_EQ(LevelManager::_minIndexInInstancedObjects(), 0);
+  EXPECT_EQ(LevelManager::_maxIndexInInstancedObjects(), 24);
   ExpectViewsMatchStore(manager);
   EXPECT_EQ(ActiveTables(manager), StoredTables());
   ASSERT_NE(manager.finishLevel(), nullptr);
@@ -92,8 +92,8 @@ TEST_F(LevelManagerForGameTest, LoadBuildsTheLevelAndShowsEveryTable) {
 TEST_F(LevelManagerForGameTest, FinishStandsHalfALineBeyondTheLineBeforeTheFinish) {
   LevelManagerForGame& manager = CreateConfiguredManager();
   LevelGenerator::SetSpacing(2.25f, 9);
-  LevelManager::FinishLine = 60;
-  LevelManager::ElementsInLine = 9;
+  LevelManager::FinishLine() = 60;
+  LevelManager::ElementsInLine() = 9;
   // Cell (59, 4) plus (0, 0, 9 / 2), the halving in integers.
   EXPECT_EQ(manager.FinishLevelPosition(), (engine::Vector3{2.25f * 4, 0, 59 * 9 + 4}));
 }
@@ -101,10 +101,10 @@ TEST_F(LevelManagerForGameTest, FinishStandsHalfALineBeyondTheLineBeforeTheFinis
 TEST_F(LevelManagerForGameTest, ASecondLoadRebuildsTheStoreButShowsNothingNew) {
   LevelManagerForGame& manager = Loaded();
   const std::size_t children = manager.gameObject().childCount();
-  const auto firstCell = LevelManager::Level.at(5).at(0);
+  const auto firstCell = LevelManager::Level().at(5).at(0);
   GEMP::Emit(EventType::Game::Load);
   Frames(1);  // the old finish object goes at the end of the frame
-  EXPECT_NE(LevelManager::Level.at(5).at(0), firstCell);
+  EXPECT_NE(LevelManager::Level().at(5).at(0), firstCell);
   EXPECT_EQ(manager.gameObject().childCount(), children);
 }
 
@@ -118,11 +118,11 @@ TEST_F(LevelManagerForGameTest, OnlyThePlayerMovingPastItsLineSlidesTheWindow) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << " character " << c.characterId);
     ResetStore();
     LevelManagerForGame& manager = Loaded();
-    const int index = LevelManager::Level.at(c.line).at(0)->TableTypeForPool == TableType::Empty ? 1 : 0;
+    const int index = LevelManager::Level().at(c.line).at(0)->TableTypeForPool == TableType::Empty ? 1 : 0;
     Occupy({c.line, index}, c.characterId);
-    EXPECT_EQ(LevelManager::MinIndexInLevel, c.expectedMin);
-    EXPECT_EQ(LevelManager::MaxIndexInLevel, 23 + c.expectedMin);
-    EXPECT_EQ(LevelManager::_maxIndexInInstancedObjects, 24 + c.expectedMin);
+    EXPECT_EQ(LevelManager::MinIndexInLevel(), c.expectedMin);
+    EXPECT_EQ(LevelManager::MaxIndexInLevel(), 23 + c.expectedMin);
+    EXPECT_EQ(LevelManager::_maxIndexInInstancedObjects(), 24 + c.expectedMin);
     ExpectViewsMatchStore(manager);
     scene.Destroy(managerObject);
     managerObject = nullptr;
@@ -133,7 +133,7 @@ TEST_F(LevelManagerForGameTest, OnlyThePlayerMovingPastItsLineSlidesTheWindow) {
 TEST_F(LevelManagerForGameTest, AnOccupyOutsideTheStoreSlidesNothing) {
   Loaded();
   Occupy({25, 0}, PlayerId());
-  EXPECT_EQ(LevelManager::MinIndexInLevel, 0);
+  EXPECT_EQ(LevelManager::MinIndexInLevel(), 0);
 }
 
 // Finish 40 and five lines after it: generation stops at line 45 (22 slides); the counters, water, scenery
@@ -158,14 +158,14 @@ TEST_F(LevelManagerForGameTest, SlidingStopsGeneratingPastTheFinishButKeepsCount
       EXPECT_EQ(rearScenery->transform().localPosition, rearSceneryStart + (engine::Vector3{0, 0, 648}));
     }
     if (slide == 22) {
-      EXPECT_EQ(LevelManager::Level.rbegin()->first, 45);
+      EXPECT_EQ(LevelManager::Level().rbegin()->first, 45);
       ExpectViewsMatchStore(manager);
     }
   }
-  EXPECT_EQ(LevelManager::Level.rbegin()->first, 45);
-  EXPECT_EQ(LevelManager::Level.begin()->first, 22);
-  EXPECT_EQ(LevelManager::MinIndexInLevel, 48);
-  EXPECT_EQ(LevelManager::MaxIndexInLevel, 71);
+  EXPECT_EQ(LevelManager::Level().rbegin()->first, 45);
+  EXPECT_EQ(LevelManager::Level().begin()->first, 22);
+  EXPECT_EQ(LevelManager::MinIndexInLevel(), 48);
+  EXPECT_EQ(LevelManager::MaxIndexInLevel(), 71);
   // The tiles take turns: the one that leapt at 24 is the rear one again after the other leapt at 48.
   EXPECT_EQ(rearWater->transform().localPosition, rearWaterStart + (engine::Vector3{0, 0, 432}));
   EXPECT_EQ(manager.waterObjects().front(), rearWater);
@@ -180,8 +180,8 @@ TEST_F(LevelManagerForGameTest, TryAgainReturnsEveryViewAndResetsTheEnvironment)
   for (int slide = 0; slide < 25; ++slide) manager.MoveLineForward();
   engine::GameObject* water = manager.waterObjects().front();
   GEMP::Emit(EventType::Game::TryAgain);
-  EXPECT_EQ(LevelManager::MinIndexInLevel, 0);
-  EXPECT_EQ(LevelManager::_maxIndexInInstancedObjects, 24);
+  EXPECT_EQ(LevelManager::MinIndexInLevel(), 0);
+  EXPECT_EQ(LevelManager::_maxIndexInInstancedObjects(), 24);
   ExpectViewsMatchStore(manager);
   EXPECT_EQ(ActiveTables(manager), StoredTables());
   EXPECT_EQ(manager.waterObjects().front(), water) << "queue order is kept";

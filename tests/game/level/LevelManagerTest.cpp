@@ -17,11 +17,11 @@ class LevelManagerTest : public LevelSceneTest {
     for (int x = 0; x < 3; ++x) {
       LevelLine line;
       for (int y = 0; y < 3; ++y) line.push_back(std::make_shared<LevelCell>(engine::Vector2Int{x, y}, TableType::Simple));
-      LevelManager::Level[x] = line;
+      LevelManager::Level()[x] = line;
     }
     Cell({1, 1}).TableType = Cell({1, 1}).TableTypeForPool = TableType::Destroyable;
     Cell({2, 0}).TableType = Cell({2, 0}).TableTypeForPool = TableType::Buf2;
-    LevelManager::ElementsInLine = 3;
+    LevelManager::ElementsInLine() = 3;
     manager->StartRoutine(manager->InstantiateLevel(nullptr));
     Frames(1);  // the views start
   }
@@ -52,7 +52,7 @@ TEST_F(LevelManagerTest, HandlersIgnoreCellsOutsideTheStore) {
   GEMP::Emit(EventType::Level::OccupyCell, OccupyCell_Message({1, 3}, -1));
   GEMP::Emit(EventType::Level::DestroyTable, engine::Vector2Int{7, 0});
   GEMP::Emit(EventType::Level::DeOccupyCell, DeOccupyCell_Message({-1, 0}));
-  EXPECT_EQ(LevelManager::Level.size(), 3u);
+  EXPECT_EQ(LevelManager::Level().size(), 3u);
   EXPECT_TRUE(lines.empty());
 }
 

@@ -72,10 +72,10 @@ class LevelSceneTest : public BusTest {
   }
 
   static void ResetStore() {
-    LevelManager::Level.clear();
-    LevelManager::MinIndexInLevel = LevelManager::MaxIndexInLevel = 0;
-    LevelManager::ElementsInLine = LevelManager::FinishLine = 0;
-    LevelManager::_minIndexInInstancedObjects = LevelManager::_maxIndexInInstancedObjects = 0;
+    LevelManager::Level().clear();
+    LevelManager::MinIndexInLevel() = LevelManager::MaxIndexInLevel() = 0;
+    LevelManager::ElementsInLine() = LevelManager::FinishLine() = 0;
+    LevelManager::_minIndexInInstancedObjects() = LevelManager::_maxIndexInInstancedObjects() = 0;
   }
 
   void AddLocationTemplates(const std::string& locationPrefix) {

@@ -127,9 +127,9 @@ class StoreFixture : public ::testing::Test {
 
  private:
   static void Reset() {
-    LevelManager::Level.clear();
-    LevelManager::MinIndexInLevel = LevelManager::MaxIndexInLevel = 0;
-    LevelManager::ElementsInLine = LevelManager::FinishLine = 0;
+    LevelManager::Level().clear();
+    LevelManager::MinIndexInLevel() = LevelManager::MaxIndexInLevel() = 0;
+    LevelManager::ElementsInLine() = LevelManager::FinishLine() = 0;
   }
 };
 

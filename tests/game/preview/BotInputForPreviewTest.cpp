@@ -47,7 +47,7 @@ class BotInputForPreviewTest : public BusTest {
                                     root.AddComponent<BotInputForPreview>();
                                   }});
     owner = &scene.CreateObject("CharacterManagerForPreview");
-    CharacterManagerForPreview::PreviewPlaying = true;
+    CharacterManagerForPreview::PreviewPlaying() = true;
     GEMP::SetEmitObserver([this](EventValue event, const Payload& payload) {
       const std::string name = event.FullName();
       if (name.starts_with("InputPreview.") || name == "CharacterManager.RemoveCharacter") {
@@ -60,26 +60,26 @@ class BotInputForPreviewTest : public BusTest {
     GEMP::SetEmitObserver(nullptr);
     scene.Destroy(owner);
     scene.Step(0);
-    CharacterManagerForPreview::PreviewPlaying = false;
+    CharacterManagerForPreview::PreviewPlaying() = false;
     engine::Random::Install(std::move(previousRandom_));
     DataManager::Reset();
-    LevelManager::Level.clear();
+    LevelManager::Level().clear();
     BusTest::TearDown();
   }
 
   // Lines 0 ... count - 1, plain unless painted; the last line is the finish.
   static void Field(int count, const std::vector<std::pair<int, std::string>>& painted = {}) {
-    LevelManager::Level.clear();
+    LevelManager::Level().clear();
     for (int x = 0; x < count; ++x) {
-      LevelLine& line = LevelManager::Level[x];
+      LevelLine& line = LevelManager::Level()[x];
       for (int y = 0; y < 9; ++y) line.push_back(std::make_shared<LevelCell>(Vector2Int{x, y}));
       leveltest::Paint(line, "ooooooooo");
     }
-    for (const auto& [x, pattern] : painted) leveltest::Paint(LevelManager::Level.at(x), pattern);
-    LevelManager::MinIndexInLevel = 0;
-    LevelManager::MaxIndexInLevel = count - 1;
-    LevelManager::ElementsInLine = 9;
-    LevelManager::FinishLine = count - 1;
+    for (const auto& [x, pattern] : painted) leveltest::Paint(LevelManager::Level().at(x), pattern);
+    LevelManager::MinIndexInLevel() = 0;
+    LevelManager::MaxIndexInLevel() = count - 1;
+    LevelManager::ElementsInLine() = 9;
+    LevelManager::FinishLine() = count - 1;
   }
 
   // As the preview's character manager makes a controller.
@@ -149,7 +149,7 @@ TEST_F(BotInputForPreviewTest, ALastLineWithoutTablesGivesNoRouteAndIsTriedAgain
   Landed();
   Run(3);
   EXPECT_THAT(sent, IsEmpty());
-  leveltest::Paint(LevelManager::Level.at(7), "$$$^^xx.o");
+  leveltest::Paint(LevelManager::Level().at(7), "$$$^^xx.o");
   Run(1.05f);
   EXPECT_THAT(sent, Contains(Sent("InputPreview.Right")));
 }
@@ -173,7 +173,7 @@ TEST_F(BotInputForPreviewTest, OnlyAnEnabledBotOfAPlayingPreviewMoves) {
   };
   for (const Case c : {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}}) {
     Field(8);
-    CharacterManagerForPreview::PreviewPlaying = c.playing;
+    CharacterManagerForPreview::PreviewPlaying() = c.playing;
     BotInputForPreview& bot = CreateBot({0, 4}, c.enabled);
     Run(kFrame);
     Landed();
@@ -182,7 +182,7 @@ TEST_F(BotInputForPreviewTest, OnlyAnEnabledBotOfAPlayingPreviewMoves) {
     EXPECT_EQ(!sent.empty(), c.moves) << c.playing << c.enabled;
     scene.Destroy(&bot.gameObject());
   }
-  CharacterManagerForPreview::PreviewPlaying = true;
+  CharacterManagerForPreview::PreviewPlaying() = true;
   BotInputForPreview& bot = CreateBot({0, 4}, true);
   Run(kFrame);
   GEMP::Emit(EventType::BotAI::EnableAI, false);

@@ -41,12 +41,12 @@ class CharacterManagerForPreviewTest : public PreviewSceneTest {
 // hiding must neither free the player's mark nor leave a preview die or controller behind.
 TEST_F(CharacterManagerForPreviewTest, HidingBringsBackTheGameTableAndThePlayersMark) {
   Show();
-  EXPECT_TRUE(CharacterManagerForPreview::PreviewPlaying);
+  EXPECT_TRUE(CharacterManagerForPreview::PreviewPlaying());
   EXPECT_THAT(TableIds(), ElementsAre(1));
   EXPECT_EQ(CharacterManager::Player(), nullptr);
   EXPECT_EQ(LevelManager::GetCellById(Start())->CharacterId, 1);
   Hide();
-  EXPECT_FALSE(CharacterManagerForPreview::PreviewPlaying);
+  EXPECT_FALSE(CharacterManagerForPreview::PreviewPlaying());
   EXPECT_THAT(TableIds(), ElementsAre(PlayerId()));
   EXPECT_EQ(CharacterManager::Player(), player);
   EXPECT_EQ(LevelManager::GetCellById(Start())->CharacterId, PlayerId());
@@ -99,7 +99,7 @@ TEST_F(CharacterManagerForPreviewTest, DiceJumpUpThePreviewFieldWhereItStands) {
 
 TEST_F(CharacterManagerForPreviewTest, ADieVanishesOnTheLastLineAndDiesOnceInTheWater) {
   Show();
-  const int last = LevelManager::MaxIndexInLevel;
+  const int last = LevelManager::MaxIndexInLevel();
   struct Case {
     Vector2Int landing;
     bool stays;
@@ -143,7 +143,7 @@ TEST_F(CharacterManagerForPreviewTest, EveryDieStartsAtALevelFromOneToTen) {
 
 TEST_F(CharacterManagerForPreviewTest, WithoutAStartCellNoDieComesButItsIdIsUsedUp) {
   Show();
-  LevelManager::Level.erase(Start().x);
+  LevelManager::Level().erase(Start().x);
   lines.clear();
   Run(5.1f);
   EXPECT_THAT(TableIds(), ElementsAre(1));

@@ -19,16 +19,16 @@ class LevelManagerForPreviewTest : public PreviewSceneTest {
     int min, max, width, finish;
   };
   static Store Current() {
-    return {LevelManager::Level, LevelManager::MinIndexInLevel, LevelManager::MaxIndexInLevel,
-            LevelManager::ElementsInLine, LevelManager::FinishLine};
+    return {LevelManager::Level(), LevelManager::MinIndexInLevel(), LevelManager::MaxIndexInLevel(),
+            LevelManager::ElementsInLine(), LevelManager::FinishLine()};
   }
   // Same cell objects in the same places, and the same companion values.
   static void ExpectSame(const Store& expected) {
-    EXPECT_EQ(LevelManager::Level, expected.lines);
-    EXPECT_EQ(LevelManager::MinIndexInLevel, expected.min);
-    EXPECT_EQ(LevelManager::MaxIndexInLevel, expected.max);
-    EXPECT_EQ(LevelManager::ElementsInLine, expected.width);
-    EXPECT_EQ(LevelManager::FinishLine, expected.finish);
+    EXPECT_EQ(LevelManager::Level(), expected.lines);
+    EXPECT_EQ(LevelManager::MinIndexInLevel(), expected.min);
+    EXPECT_EQ(LevelManager::MaxIndexInLevel(), expected.max);
+    EXPECT_EQ(LevelManager::ElementsInLine(), expected.width);
+    EXPECT_EQ(LevelManager::FinishLine(), expected.finish);
   }
 
   std::vector<LevelCellView*> ShownViews() const {
@@ -52,11 +52,11 @@ TEST_F(LevelManagerForPreviewTest, ShowingFillsTheStoreWithThePreviewRowsAndHidi
   const Store game = Current();
   const auto& rows = DataManager::BaseData().LevelPreview;
   ShowWithoutDice();
-  ASSERT_EQ(LevelManager::Level.size(), rows.size());
-  EXPECT_EQ(LevelManager::MinIndexInLevel, 0);
-  EXPECT_EQ(LevelManager::MaxIndexInLevel, static_cast<int>(rows.size()) - 1);
-  EXPECT_EQ(LevelManager::ElementsInLine, static_cast<int>(rows.front().Row.size()));
-  EXPECT_EQ(LevelManager::FinishLine, static_cast<int>(rows.size()) - 1);
+  ASSERT_EQ(LevelManager::Level().size(), rows.size());
+  EXPECT_EQ(LevelManager::MinIndexInLevel(), 0);
+  EXPECT_EQ(LevelManager::MaxIndexInLevel(), static_cast<int>(rows.size()) - 1);
+  EXPECT_EQ(LevelManager::ElementsInLine(), static_cast<int>(rows.front().Row.size()));
+  EXPECT_EQ(LevelManager::FinishLine(), static_cast<int>(rows.size()) - 1);
   EXPECT_EQ(static_cast<int>(LevelManager::GetCellById({5, 7})->TableType), rows[5].Row[7] - 1);
 
   // Marks made meanwhile by the game's level manager land on the preview's cells.
@@ -80,7 +80,7 @@ TEST_F(LevelManagerForPreviewTest, StrayShowsHidesAndSelectionsNeverLoseTheGameS
 
   ShowWithoutDice();
   previewLevel->I_ShowLevelPreview({});  // again, while shown
-  EXPECT_EQ(LevelManager::Level.size(), DataManager::BaseData().LevelPreview.size());
+  EXPECT_EQ(LevelManager::Level().size(), DataManager::BaseData().LevelPreview.size());
   Hide();
   ExpectSame(game);
   Hide();
@@ -117,9 +117,9 @@ TEST_F(LevelManagerForPreviewTest, OnlyAChangeOfLocationRebuildsTheDressing) {
   EXPECT_EQ(ShownViews().front()->gameObject().name(), other.PrefabNamePrefix + "Simple");
   EXPECT_EQ(scene.renderSettings().fogColor, other.FogColor);
 
-  const int lines = static_cast<int>(LevelManager::Level.size());
+  const int lines = static_cast<int>(LevelManager::Level().size());
   const engine::Vector3 expected =
-      LevelGenerator::ConvertIndexToVector3(lines - 2, LevelManager::ElementsInLine / 2, 0) +
+      LevelGenerator::ConvertIndexToVector3(lines - 2, LevelManager::ElementsInLine() / 2, 0) +
       engine::Vector3{0, 0, static_cast<float>(DataManager::BaseData().DistanceBetweenTable / 2)};
   EXPECT_EQ(previewLevel->finishLevel()->transform().localPosition, expected);
   EXPECT_EQ(previewLevel->finishLevel()->transform().position(), expected + kPreviewOrigin);

@@ -30,8 +30,8 @@ class PreviewSceneTest : public CharacterSceneTest {
     }
     AddPreviewTemplates();
     Field({"ooooooo", "o.o.o.o", ".o.o.o.", "o.o.o.o"}, 30);
-    LevelManager::MinIndexInLevel = 1;  // companion values unlike the preview's own
-    LevelManager::MaxIndexInLevel = 3;
+    LevelManager::MinIndexInLevel() = 1;  // companion values unlike the preview's own
+    LevelManager::MaxIndexInLevel() = 3;
     player = &Place(PlayerId(), DataManager::BaseData().LevelPreviewBotStartPosition, 3);
     previewParent = &scene.CreateObject("LevelPreview");
     previewLevel = scene.Instantiate("LevelManagerForPreview", previewParent)->GetComponent<LevelManagerForPreview>();
@@ -44,7 +44,7 @@ class PreviewSceneTest : public CharacterSceneTest {
   void TearDown() override {
     if (previewParent) scene.Destroy(previewParent);
     scene.Step(0);
-    CharacterManagerForPreview::PreviewPlaying = false;
+    CharacterManagerForPreview::PreviewPlaying() = false;
     CharacterSceneTest::TearDown();
   }
 
@@ -78,7 +78,7 @@ class PreviewSceneTest : public CharacterSceneTest {
 
   std::vector<int> TableIds() const {
     std::vector<int> ids;
-    for (const auto& [id, character] : CharacterManager::_characters) ids.push_back(id);
+    for (const auto& [id, character] : CharacterManager::_characters()) ids.push_back(id);
     return ids;
   }
 

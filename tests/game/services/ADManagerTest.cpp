@@ -157,10 +157,10 @@ TEST_F(ADManagerTest, AWatchedVideoPausesMusicBlocksTheScreenAndCompletesAtTheNe
   EXPECT_THAT(Take(), ElementsAre("Audio.PauseBackgroundMusic", "AD.ShowBlockScreen(true)"));
   EXPECT_THAT(fake.shown, ElementsAre(AdvertisingProvider::kRewardedVideo));
   EXPECT_TRUE(ADManager::WatchingNow());
-  EXPECT_TRUE(ADManager::ScreenBlocked);
+  EXPECT_TRUE(ADManager::ScreenBlocked());
 
   Frames(1);
-  EXPECT_FALSE(ADManager::ScreenBlocked);  // only for the frame the advertisement went up
+  EXPECT_FALSE(ADManager::ScreenBlocked());  // only for the frame the advertisement went up
   fake.listener->OnRewardedVideoShown();
   fake.listener->OnRewardedVideoClosed(true);
   EXPECT_THAT(Take(), IsEmpty());  // callbacks only raise flags
@@ -236,11 +236,11 @@ TEST_F(ADManagerTest, AManagerDestroyedWhileAnAdvertisementShowsLeavesNothingWat
   StartWithFake(AdvertisingProvider::kRewardedVideo);
   Watch(ADType::Rewarded, EventType::Game::Continue);
   ASSERT_TRUE(ADManager::WatchingNow());
-  ASSERT_TRUE(ADManager::ScreenBlocked);
+  ASSERT_TRUE(ADManager::ScreenBlocked());
   scene->Destroy(&manager->gameObject());
   Frames(1);
   EXPECT_FALSE(ADManager::WatchingNow());
-  EXPECT_FALSE(ADManager::ScreenBlocked);
+  EXPECT_FALSE(ADManager::ScreenBlocked());
 }
 
 TEST_F(ADManagerTest, NothingLoadedFailsAtTheNextFrameAfterRestoringMusicAndScreen) {
@@ -251,7 +251,7 @@ TEST_F(ADManagerTest, NothingLoadedFailsAtTheNextFrameAfterRestoringMusicAndScre
   EXPECT_THAT(Take(), IsEmpty());
   EXPECT_THAT(fake.shown, IsEmpty());
   EXPECT_TRUE(ADManager::WatchingNow());
-  EXPECT_FALSE(ADManager::ScreenBlocked);
+  EXPECT_FALSE(ADManager::ScreenBlocked());
 
   Frames(1);
   EXPECT_THAT(Take(), ElementsAre("Audio.PlayBackgroundMusic", "AD.ShowBlockScreen(false)", "Game.TryAgain"));

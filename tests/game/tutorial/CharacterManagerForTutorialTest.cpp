@@ -93,7 +93,7 @@ TEST_F(CharacterManagerForTutorialTest, AStageStartPlacesThePlayerAndEachScripte
   emitted.clear();
   GEMP::Emit(EventType::Tutorial::StartTutorialStage);  // a second start replaces every die
   EXPECT_EQ(Count("Level.OccupyCell"), 3);
-  EXPECT_EQ(CharacterManager::_characters.size(), 3u);
+  EXPECT_EQ(CharacterManager::_characters().size(), 3u);
   EXPECT_EQ(Player().CurrentCellId, (engine::Vector2Int{0, 4}));
   EXPECT_FLOAT_EQ(Player().FragPointsCount, 1);
   struct Expected {
@@ -221,9 +221,9 @@ TEST_F(CharacterManagerForTutorialTest, ClearingTheBoardRemovesBothBotsAndTheNex
 TEST_F(CharacterManagerForTutorialTest, TheEndOfTheTutorialEmptiesTheTableAndBlocksTheInput) {
   StartStage(Configured());
   GEMP::Emit(EventType::Tutorial::TutorialComplete);
-  TutorialManager::CurrentTutorialStageData.reset();
+  TutorialManager::CurrentTutorialStageData().reset();
   GEMP::Emit(EventType::Tutorial::AllTutorialStageCompleted);
-  EXPECT_TRUE(CharacterManager::_characters.empty());
+  EXPECT_TRUE(CharacterManager::_characters().empty());
   EXPECT_EQ(emitted.back(), "InputManager.InputBlock");
   Frames(30);
   EXPECT_EQ(Count("Tutorial.TutorialFail"), 0);
@@ -260,7 +260,7 @@ TEST_F(CharacterManagerForTutorialTest, APlayerBeatenForTheCheckPointsTableReach
 TEST_F(CharacterManagerForTutorialTest, AGlobalDestroyTakesTheManagersDiceOutOfTheSharedTable) {
   StartStage(Configured());
   GEMP::Emit(EventType::Destroy::Global);
-  EXPECT_TRUE(CharacterManager::_characters.empty());
+  EXPECT_TRUE(CharacterManager::_characters().empty());
   Frames(1);
   EXPECT_EQ(scene.FindObject("CharacterManagerForTutorial"), nullptr);
   managerObject = nullptr;

@@ -69,11 +69,11 @@ class LevelManagerForTutorialTest : public TutorialSceneTest {
 
 TEST_F(LevelManagerForTutorialTest, AStageIsBuiltAndShownWholeWithItsFinishBetweenTheLastTwoRows) {
   StartStage(0);
-  EXPECT_EQ(LevelManager::FinishLine, 11);
-  EXPECT_EQ(LevelManager::MaxIndexInLevel, 11);
-  EXPECT_EQ(LevelManager::MinIndexInLevel, 0);
-  EXPECT_EQ(LevelManager::ElementsInLine, 9);
-  EXPECT_EQ(leveltest::Pattern(LevelManager::Level.at(6)), "..1.o.$..");
+  EXPECT_EQ(LevelManager::FinishLine(), 11);
+  EXPECT_EQ(LevelManager::MaxIndexInLevel(), 11);
+  EXPECT_EQ(LevelManager::MinIndexInLevel(), 0);
+  EXPECT_EQ(LevelManager::ElementsInLine(), 9);
+  EXPECT_EQ(leveltest::Pattern(LevelManager::Level().at(6)), "..1.o.$..");
   EXPECT_EQ(Shown(), TablesOf(0));
   ASSERT_NE(manager->finishLevel(), nullptr);
   const engine::Vector3 finish = manager->finishLevel()->transform().position();
@@ -85,8 +85,8 @@ TEST_F(LevelManagerForTutorialTest, TheNextStageTakesItsViewsFromThePoolsAndRepl
   StartStage(0);
   const std::size_t made = managerObject->GetComponentsInChildren<LevelCellView>(true).size();
   StartStage(1);
-  EXPECT_EQ(LevelManager::FinishLine, 3);
-  EXPECT_EQ(LevelManager::Level.size(), 4u);
+  EXPECT_EQ(LevelManager::FinishLine(), 3);
+  EXPECT_EQ(LevelManager::Level().size(), 4u);
   EXPECT_EQ(Shown(), TablesOf(1));
   EXPECT_EQ(managerObject->GetComponentsInChildren<LevelCellView>(true).size(), made);
   EXPECT_FLOAT_EQ(manager->finishLevel()->transform().position().z, 2 * 9 + 4);

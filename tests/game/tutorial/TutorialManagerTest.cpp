@@ -65,10 +65,10 @@ TEST_F(TutorialManagerTest, TheStepNumberCountsTheCheckPointsOfEveryEarlierStage
 
 TEST_F(TutorialManagerTest, StartingResumesTheSavedStageFromItsFirstCheckPointAndMarksTheTutorialStarted) {
   StartAtSavedStage(2);
-  EXPECT_EQ(TutorialManager::CurrentStage, 2);
-  ASSERT_TRUE(TutorialManager::CurrentTutorialStageData.has_value());
-  EXPECT_EQ(TutorialManager::CurrentTutorialStageData->Id, 2);
-  EXPECT_EQ(TutorialManager::CurrentCheckPoint, 0);
+  EXPECT_EQ(TutorialManager::CurrentStage(), 2);
+  ASSERT_TRUE(TutorialManager::CurrentTutorialStageData().has_value());
+  EXPECT_EQ(TutorialManager::CurrentTutorialStageData()->Id, 2);
+  EXPECT_EQ(TutorialManager::CurrentCheckPoint(), 0);
   EXPECT_THAT(steps, ElementsAre(Step{"Analytics.StartTutorialStage", 5 + 0 + 2}));
   EXPECT_THAT(TutorialEvents(), ElementsAre("Tutorial.StartTutorialStage"));
   EXPECT_TRUE(DataManager::AnalyticsData().TutorialStarted);
@@ -81,7 +81,7 @@ TEST_F(TutorialManagerTest, ACheckPointClosesItsStepAndOpensTheNext) {
   Forget();
   GEMP::Emit(EventType::Tutorial::NewCheckPointReached);
   EXPECT_THAT(steps, ElementsAre(Step{"Analytics.CompleteTutorialStage", 8}, Step{"Analytics.StartTutorialStage", 9}));
-  EXPECT_EQ(TutorialManager::CurrentCheckPoint, 2);
+  EXPECT_EQ(TutorialManager::CurrentCheckPoint(), 2);
 }
 
 TEST_F(TutorialManagerTest, CompletingAStageSavesItAndStartsTheNextOne) {
@@ -96,9 +96,9 @@ TEST_F(TutorialManagerTest, CompletingAStageSavesItAndStartsTheNextOne) {
                                             "Tutorial.StartTutorialStage"));
   // The finished stage's last step, then the first step of the next.
   EXPECT_THAT(steps, ElementsAre(Step{"Analytics.CompleteTutorialStage", 3}, Step{"Analytics.StartTutorialStage", 4}));
-  EXPECT_EQ(TutorialManager::CurrentStage, 1);
-  EXPECT_EQ(TutorialManager::CurrentCheckPoint, 0);
-  EXPECT_EQ(TutorialManager::CurrentTutorialStageData->Id, 1);
+  EXPECT_EQ(TutorialManager::CurrentStage(), 1);
+  EXPECT_EQ(TutorialManager::CurrentCheckPoint(), 0);
+  EXPECT_EQ(TutorialManager::CurrentTutorialStageData()->Id, 1);
 }
 
 TEST_F(TutorialManagerTest, CompletingTheLastStageEndsTheTutorialWithoutStartingAnotherStage) {
@@ -109,7 +109,7 @@ TEST_F(TutorialManagerTest, CompletingTheLastStageEndsTheTutorialWithoutStarting
   EXPECT_THAT(TutorialEvents(), ElementsAre("Tutorial.TutorialComplete", "Achievement.JumpScoreCalculated",
                                             "Tutorial.AllTutorialStageCompleted"));
   EXPECT_THAT(steps, ElementsAre(Step{"Analytics.CompleteTutorialStage", 11}));
-  EXPECT_FALSE(TutorialManager::CurrentTutorialStageData.has_value());
+  EXPECT_FALSE(TutorialManager::CurrentTutorialStageData().has_value());
   EXPECT_EQ(DataManager::PlayerData().TutorialStage, 3);
   EXPECT_FALSE(TutorialManager::IsTutorialNow());
   // A stray completion after the end changes nothing more.
@@ -124,7 +124,7 @@ TEST_F(TutorialManagerTest, AGlobalDestroyTakesItOffTheBusAndOutOfTheScene) {
   GEMP::Emit(EventType::Destroy::Global);
   Frames(1);
   GEMP::Emit(EventType::Tutorial::NewCheckPointReached);
-  EXPECT_EQ(TutorialManager::CurrentCheckPoint, 0);
+  EXPECT_EQ(TutorialManager::CurrentCheckPoint(), 0);
   EXPECT_EQ(scene.FindObject("TutorialManager"), nullptr);
   managerObject = nullptr;
   for (const Line& line : lines) EXPECT_EQ(line.text.find("double"), std::string::npos) << line.text;

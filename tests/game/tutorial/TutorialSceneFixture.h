@@ -96,9 +96,9 @@ class TutorialSceneTest : public LevelSceneTest {
     ResourceManager::Init();
     LevelGenerator::SetSpacing(1, DataManager::BaseData().DistanceBetweenTable);
     AddDiceTemplates();
-    TutorialManager::CurrentStage = 0;
-    TutorialManager::CurrentCheckPoint = 0;
-    TutorialManager::CurrentTutorialStageData.reset();
+    TutorialManager::CurrentStage() = 0;
+    TutorialManager::CurrentCheckPoint() = 0;
+    TutorialManager::CurrentTutorialStageData().reset();
     GEMP::SetEmitObserver([this](EventValue event, const Payload& payload) {
       emitted.push_back(event.FullName());
       if (const auto* analytics = payload.Record<EventAnalytics_Message>()) {
@@ -111,9 +111,9 @@ class TutorialSceneTest : public LevelSceneTest {
     GEMP::SetEmitObserver(nullptr);
     for (engine::GameObject* object : extraObjects) scene.Destroy(object);
     scene.Step(0);
-    CharacterManager::_characters.clear();
-    TutorialManager::CurrentTutorialStageData.reset();
-    Character::PlayerScore = 1;
+    CharacterManager::_characters().clear();
+    TutorialManager::CurrentTutorialStageData().reset();
+    Character::PlayerScore() = 1;
     GameManager flags;
     flags.PauseGame({});
     ResourceManager::Reset();
@@ -141,9 +141,9 @@ class TutorialSceneTest : public LevelSceneTest {
 
   // Makes a stage current as the tutorial manager would, without one.
   static void MakeCurrent(const TutorialStageData& stage, int index = 0, int checkPointsReached = 0) {
-    TutorialManager::CurrentStage = index;
-    TutorialManager::CurrentTutorialStageData = stage;
-    TutorialManager::CurrentCheckPoint = checkPointsReached;
+    TutorialManager::CurrentStage() = index;
+    TutorialManager::CurrentTutorialStageData() = stage;
+    TutorialManager::CurrentCheckPoint() = checkPointsReached;
   }
 
   static void SetGameRunning(bool running) {

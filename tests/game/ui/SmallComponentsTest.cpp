@@ -57,7 +57,7 @@ TEST_F(SmallComponentsTest, ResetAfterForceStopBringsTheConfettiBack) {
   finisher.ConfettiParticles = &scene.CreateObject("Confetti", &root);
   finisher.DiceRotateAnimator = &scene.CreateObject("Dice", &root).AddComponent<engine::Animator>();
   finisher.Arrow = &scene.CreateObject("Arrow", &root).AddComponent<ArrowDisolver>();
-  ArrowDisolver::_newDisolve = 0.25f;
+  ArrowDisolver::_newDisolve() = 0.25f;
 
   finisher.ForceStop();
   EXPECT_FALSE(finisher.ConfettiParticles->activeSelf());
@@ -67,7 +67,7 @@ TEST_F(SmallComponentsTest, ResetAfterForceStopBringsTheConfettiBack) {
   finisher.ResetParams();
   EXPECT_TRUE(finisher.ConfettiParticles->activeSelf());
   EXPECT_FALSE(finisher.DiceRotateAnimator->GetBool(WinViewAnimationFinisher::kForceFinish));
-  ArrowDisolver::_newDisolve = 0;
+  ArrowDisolver::_newDisolve() = 0;
 }
 
 TEST_F(SmallComponentsTest, ColorSwitcherPaintsEachImageFromThePack) {

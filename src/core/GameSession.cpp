@@ -1,0 +1,36 @@
+#include "core/GameSession.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+GameSession::GameSession() : previous_(current_) { current_ = this; }
+
+// Parts go newest first, as a later part may hold on to an earlier one. Sessions may end out of
+// order (two scenes torn down in the order they were made): the chain is mended around this one.
+GameSession::~GameSession() {
+  while (!made_.empty()) made_.pop_back();
+  if (current_ == this) {
+    current_ = previous_;
+    return;
+  }
+  for (GameSession* later = current_; later; later = later->previous_) {
+    if (later->previous_ == this) {
+      later->previous_ = previous_;
+      return;
+    }
+  }
+}
+
+GameSession& GameSession::Current() {
+  if (!current_) {
+    std::fputs("Error: the game's state was asked for with no game running\n", stderr);
+    std::abort();
+  }
+  return *current_;
+}
+
+std::size_t GameSession::NextIndex() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
