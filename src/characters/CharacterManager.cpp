@@ -74,7 +74,9 @@ Character* CharacterManager::Find(int characterId) {
 }
 
 void CharacterManager::Forget(const Character& die) {
-  std::erase_if(_characters(), [&die](const auto& entry) { return entry.second == &die; });
+  const auto isThisDie = [&die](const auto& entry) { return entry.second == &die; };
+  std::erase_if(_characters(), isThisDie);
+  std::erase_if(state().parked, isThisDie);
 }
 
 const char* CharacterManager::ColorName(DiceColor color) {

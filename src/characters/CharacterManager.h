@@ -42,6 +42,8 @@ class CharacterManager : public engine::Component {
   struct State {
     // Every die in play, by id; shared by all managers.
     std::map<int, Character*> _characters;
+    // The game's dice while the level preview has the table.
+    std::map<int, Character*> parked;
     int _defaultPlayerId = -1;
     std::shared_ptr<engine::Material> PlayerColor;
     // One model per skin and tier, keyed by model name; remade by every manager that starts.

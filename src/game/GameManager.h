@@ -87,15 +87,15 @@ class GameManager : public engine::Component,
   static void SendLocationProgress(EventValue event);
 
   // The running game's scores and tutorial stage.
-  struct State {
+  struct RunState {
     int highScore_ = 0;
     int currentLevelJumpScore_ = 0;
     int _currentTutorialStageIndex = 0;
   };
-  static State& state() { return GameSession::Get<State>(); }
-  static int& highScore_() { return state().highScore_; }
-  static int& currentLevelJumpScore_() { return state().currentLevelJumpScore_; }
-  static int& _currentTutorialStageIndex() { return state()._currentTutorialStageIndex; }
+  static RunState& runState() { return GameSession::Get<RunState>(); }
+  static int& highScore_() { return runState().highScore_; }
+  static int& currentLevelJumpScore_() { return runState().currentLevelJumpScore_; }
+  static int& _currentTutorialStageIndex() { return runState()._currentTutorialStageIndex; }
 
   engine::GameObject* loaderObject_ = nullptr;
   bool _showRateUs = false;

@@ -42,7 +42,7 @@ void CharacterManagerForPreview::I_ShowLevelPreview(const Payload&) {
   if (PreviewPlaying()) {
     RemoveAllBots();
   } else {
-    _characterBackup = std::exchange(_characters(), {});
+    state().parked = std::exchange(_characters(), {});
   }
   PreviewPlaying() = true;
   _characterJumpSpeed.clear();
@@ -61,7 +61,7 @@ void CharacterManagerForPreview::I_HideLevelPreview(const Payload&) {
 }
 
 void CharacterManagerForPreview::RestoreGameTable() {
-  _characters() = std::exchange(_characterBackup, {});
+  _characters() = std::exchange(state().parked, {});
   PreviewPlaying() = false;
 }
 

@@ -29,12 +29,12 @@ class CharacterManagerForPreview : public CharacterManager,
   static constexpr int kMaxStartLevel = 10;
 
   // The running game's preview.
-  struct State {
+  struct PreviewState {
     // True while the preview is shown; the preview's bots move only then.
     bool PreviewPlaying = false;
   };
-  static State& state() { return GameSession::Get<State>(); }
-  static bool& PreviewPlaying() { return state().PreviewPlaying; }
+  static PreviewState& previewState() { return GameSession::Get<PreviewState>(); }
+  static bool& PreviewPlaying() { return previewState().PreviewPlaying; }
 
   void Left(const Payload& data) override;
   void Forward(const Payload& data) override;
@@ -57,7 +57,7 @@ class CharacterManagerForPreview : public CharacterManager,
 
   int botId() const { return _botId; }
   float timePassed() const { return _timePassed; }
-  const std::map<int, Character*>& characterBackup() const { return _characterBackup; }
+  const std::map<int, Character*>& characterBackup() const { return state().parked; }
 
  protected:
   IEventBase& Listener() override { return *this; }
@@ -70,7 +70,6 @@ class CharacterManagerForPreview : public CharacterManager,
   void DestroyController(int characterId);
   void RestoreGameTable();
 
-  std::map<int, Character*> _characterBackup;
   int _botId = 1;
   float _timePassed = 0;
 };

@@ -183,3 +183,23 @@ TEST_F(HeadlessRunnerTest, AScriptThatCannotBeReadStopsTheRunBeforeTheDataFolder
     EXPECT_FALSE(std::filesystem::exists(folder_ / "data")) << script;
   }
 }
+
+// The second game in the process starts from nothing the first left: played the same way from a
+// fresh folder, it shows the same states.
+TEST_F(HeadlessRunnerTest, ASecondGameInOneProcessPlaysLikeTheFirst) {
+  const std::string script = "wait 4\nstate\ntap left\nwait 1\ntap right\nwait 1\nstate\nwait 3\nstate\n";
+  std::vector<std::string> runs;
+  for (const char* folder : {"first", "second"}) {
+    HeadlessOptions options;
+    options.statePath = "-";
+    options.seed = 11;
+    options.dataDir = (folder_ / folder).string();
+    std::istringstream in(script);
+    options.scriptPath = "-";
+    out_.str("");
+    ASSERT_EQ(HeadlessRunner(options, in, out_, err_).Run(), 0) << err_.str();
+    runs.push_back(out_.str());
+  }
+  ASSERT_EQ(ReadJsonLines(runs[0]).size(), 3u);
+  EXPECT_EQ(runs[0], runs[1]);
+}

@@ -152,3 +152,16 @@ TEST_F(CharacterManagerForPreviewTest, WithoutAStartCellNoDieComesButItsIdIsUsed
 }
 
 }  // namespace
+
+// A game die destroyed while the preview has the table leaves the parked table too: hiding must
+// not bring back a die that is gone.
+TEST_F(CharacterManagerForPreviewTest, AGameDieDestroyedWhileParkedDoesNotComeBack) {
+  Show();
+  ASSERT_EQ(previewCharacters->characterBackup().count(PlayerId()), 1u);
+  scene.Destroy(&player->gameObject());
+  scene.Step(0);
+  EXPECT_TRUE(previewCharacters->characterBackup().empty());
+  Hide();
+  EXPECT_EQ(CharacterManager::Player(), nullptr);
+  player = nullptr;
+}
