@@ -47,21 +47,6 @@ class ScratchFrame {
   std::size_t first_;
 };
 
-std::vector<Component*>& ComponentScratch() {
-  static auto* stack = new std::vector<Component*>();  // never freed: scenes may die at exit
-  return *stack;
-}
-
-std::vector<GameObject*>& DyingScratch() {
-  static auto* stack = new std::vector<GameObject*>();  // never freed: scenes may die at exit
-  return *stack;
-}
-
-std::vector<GameObject*>& DoomedScratch() {
-  static auto* stack = new std::vector<GameObject*>();  // never freed: scenes may die at exit
-  return *stack;
-}
-
 // Keeps each dying object of objects[first...] once, in order, leaving out those under a dying
 // ancestor: they go with it.
 void KeepTopmostDying(std::vector<GameObject*>& objects, std::size_t first) {
@@ -171,7 +156,7 @@ void Scene::AwakenPending() {
 }
 
 void Scene::OnActivationChanged(GameObject& object, bool nowActive) {
-  ScratchFrame<Component*> frame(ComponentScratch());
+  ScratchFrame<Component*> frame(componentScratch_);
   std::vector<Component*>& affected = frame.items();
   const std::size_t first = frame.first();
   CollectFollowers(object, affected);
@@ -248,7 +233,7 @@ void Scene::MarkDestroyed(GameObject& object) {
 }
 
 void Scene::RunDestroyCallbacks(GameObject& object) {
-  ScratchFrame<Component*> frame(ComponentScratch());
+  ScratchFrame<Component*> frame(componentScratch_);
   std::vector<Component*>& all = frame.items();
   ForEachInSubtree(object, [&](GameObject& o) {
     for (const auto& c : o.components_) {
@@ -269,13 +254,13 @@ void Scene::RunDestroyCallbacks(GameObject& object) {
 
 void Scene::DestroyMarked() {
   while (!destroyQueue_.empty()) {
-    ScratchFrame<GameObject*> batchFrame(DyingScratch());
+    ScratchFrame<GameObject*> batchFrame(dyingScratch_);
     std::vector<GameObject*>& batch = batchFrame.items();
     const std::size_t batchFirst = batchFrame.first();
     batch.insert(batch.end(), destroyQueue_.begin(), destroyQueue_.end());
     destroyQueue_.clear();
     KeepTopmostDying(batch, batchFirst);
-    ScratchFrame<GameObject*> doomedFrame(DoomedScratch());
+    ScratchFrame<GameObject*> doomedFrame(doomedScratch_);
     std::vector<GameObject*>& doomed = doomedFrame.items();
     const std::size_t doomedFirst = doomedFrame.first();
     bool settled = false;

@@ -98,6 +98,10 @@ class Scene {
   std::vector<Component*> pendingStart_;
   std::vector<Component*> pendingAwake_;
   std::vector<GameObject*> destroyQueue_;
+  // Stacks of frames that calls nested in one another push and pop; they keep their room.
+  std::vector<Component*> componentScratch_;
+  std::vector<GameObject*> dyingScratch_;
+  std::vector<GameObject*> doomedScratch_;
   int buildDepth_ = 0;
 };
 

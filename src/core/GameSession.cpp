@@ -3,13 +3,17 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 GameSession::GameSession() : previous_(current_) { current_ = this; }
 
-// Parts go newest first, as a later part may hold on to an earlier one. Sessions may end out of
-// order (two scenes torn down in the order they were made): the chain is mended around this one.
+// Parts go newest first, as a later part may hold on to an earlier one; they are taken out of the
+// session before, so none is found half ended. Sessions may end out of order (two games torn down
+// in the order they were made): the chain is mended around this one.
 GameSession::~GameSession() {
-  while (!made_.empty()) made_.pop_back();
+  std::vector<std::unique_ptr<Slot>> parts = std::move(made_);
+  slots_.clear();
+  while (!parts.empty()) parts.pop_back();
   if (current_ == this) {
     current_ = previous_;
     return;
