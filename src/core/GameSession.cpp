@@ -26,12 +26,16 @@ GameSession::~GameSession() {
   }
 }
 
-GameSession& GameSession::Current() {
-  if (!current_) {
-    std::fputs("Error: the game's state was asked for with no game running\n", stderr);
-    std::abort();
-  }
-  return *current_;
+GameSession::Slot* GameSession::Add(std::size_t index, std::unique_ptr<Slot> (*make)()) {
+  if (index >= slots_.size()) slots_.resize(index + 1);
+  made_.push_back(make());
+  slots_[index] = made_.back().get();
+  return slots_[index];
+}
+
+void GameSession::NoGameRunning() {
+  std::fputs("Error: the game's state was asked for with no game running\n", stderr);
+  std::abort();
 }
 
 std::size_t GameSession::NextIndex() {

@@ -21,12 +21,20 @@ class GameSession {
   GameSession& operator=(const GameSession&) = delete;
   ~GameSession();
 
-  static GameSession& Current();
+  static GameSession& Current() {
+    if (!current_) NoGameRunning();
+    return *current_;
+  }
   static bool AnyLive() { return current_ != nullptr; }
 
+  // Inline up to the part, which the hot paths (the planner, the generator) ask for per cell.
   template <class Part>
   static Part& Get() {
-    return Current().Own<Part>();
+    GameSession& session = Current();
+    const std::size_t index = IndexOf<Part>();
+    Slot* slot = index < session.slots_.size() ? session.slots_[index] : nullptr;
+    if (!slot) slot = session.Add(index, &MakeHolder<Part>);
+    return static_cast<Holder<Part>*>(slot)->part;
   }
 
  private:
@@ -39,19 +47,11 @@ class GameSession {
   };
 
   template <class Part>
-  Part& Own() {
-    const std::size_t index = IndexOf<Part>();
-    if (index >= slots_.size()) slots_.resize(index + 1);
-    Slot*& slot = slots_[index];
-    if (!slot) slot = Make<Part>();
-    return static_cast<Holder<Part>*>(slot)->part;
+  static std::unique_ptr<Slot> MakeHolder() {
+    return std::make_unique<Holder<Part>>();
   }
-
-  template <class Part>
-  Slot* Make() {
-    made_.push_back(std::make_unique<Holder<Part>>());
-    return made_.back().get();
-  }
+  // Out of line, so that Get stays small enough to inline.
+  Slot* Add(std::size_t index, std::unique_ptr<Slot> (*make)());
 
   // One index per part type, the same in every session.
   template <class Part>
@@ -60,6 +60,7 @@ class GameSession {
     return index;
   }
   static std::size_t NextIndex();
+  [[noreturn]] static void NoGameRunning();
 
   std::vector<Slot*> slots_;                 // by part index; null until asked for
   std::vector<std::unique_ptr<Slot>> made_;  // in the order made, ended newest first

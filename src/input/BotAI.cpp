@@ -50,7 +50,9 @@ void BotAI::Planner::CopyLines(engine::Vector2Int from, engine::Vector2Int to) {
     const auto stored = _globalLevel->find(x);
     _lineCopied[static_cast<std::size_t>(i)] = stored != _globalLevel->end();
     for (int y = 0; y < _width; ++y) {
-      LevelCell& cell = _localCells.emplace_back(engine::Vector2Int{x, y});
+      // The copy is weighed, never drawn: it needs no world coordinate.
+      LevelCell& cell = _localCells.emplace_back();
+      cell.Id = {x, y};
       cell.CellCost = kUnweighed;
       if (stored == _globalLevel->end() || static_cast<std::size_t>(y) >= stored->second.size()) continue;
       if (const LevelCell* source = stored->second[static_cast<std::size_t>(y)].get()) {

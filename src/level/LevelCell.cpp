@@ -7,7 +7,7 @@
 LevelCell::LevelCell(engine::Vector2Int id) : LevelCell(id, ::TableType::Empty) {}
 
 LevelCell::LevelCell(engine::Vector2Int id, ::TableType kind)
-    : Id(id), WorldCoordinate(LevelGenerator::ConvertIndexToVector3(id, 0)), TableType(kind), TableTypeForPool(kind) {}
+    : LevelCell(id, kind, LevelGenerator::ConvertIndexToVector3(id, 0)) {}
 
 nlohmann::json LevelCell::ToJson() const {
   return {{"Id", nlohmann::json::array({Id.x, Id.y})}, {"TableType", static_cast<std::int32_t>(TableType)}};

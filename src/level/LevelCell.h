@@ -20,6 +20,9 @@ class LevelCell : public PayloadObject {
   // An empty, free position; its world coordinate comes from the current cell spacing.
   explicit LevelCell(engine::Vector2Int id);
   LevelCell(engine::Vector2Int id, ::TableType kind);
+  // Inline: the generator makes two cells a table per line with it.
+  LevelCell(engine::Vector2Int id, ::TableType kind, engine::Vector3 worldCoordinate)
+      : Id(id), WorldCoordinate(worldCoordinate), TableType(kind), TableTypeForPool(kind) {}
 
   // Simple ... Money; the unsigned compare keeps Empty and InfoWindow out.
   bool IsCellSafe() const { return static_cast<std::uint32_t>(TableType) < 7u; }

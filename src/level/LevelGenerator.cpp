@@ -23,9 +23,12 @@ std::vector<std::shared_ptr<LevelCell>>& HeldBackCells() {
 
 // A cell only the store holds is made over in place, which spares the heap a cell per table
 // each line; one still held elsewhere (a collapse timer, a revive) keeps its object.
-void Renew(std::shared_ptr<LevelCell>& cell, engine::Vector2Int id, ::TableType kind = TableType::Empty) {
+void Renew(std::shared_ptr<LevelCell>& cell, engine::Vector2Int id, const BaseDataObject& config,
+           ::TableType kind = TableType::Empty) {
+  const engine::Vector3 world =
+      LevelGenerator::ConvertIndexToVector3(id, 0, config.TableOffset, config.DistanceBetweenTable);
   if (cell && cell.use_count() == 1) {
-    *cell = LevelCell(id, kind);
+    *cell = LevelCell(id, kind, world);
     return;
   }
   std::shared_ptr<LevelCell> held = std::move(cell);
@@ -33,7 +36,7 @@ void Renew(std::shared_ptr<LevelCell>& cell, engine::Vector2Int id, ::TableType 
   const auto free = std::find_if(spare.begin(), spare.end(), [](const auto& c) { return c.use_count() == 1; });
   if (free != spare.end()) {
     cell = std::move(*free);
-    *cell = LevelCell(id, kind);
+    *cell = LevelCell(id, kind, world);
     if (held) {
       *free = std::move(held);
     } else {
@@ -41,7 +44,7 @@ void Renew(std::shared_ptr<LevelCell>& cell, engine::Vector2Int id, ::TableType 
     }
     return;
   }
-  cell = std::make_shared<LevelCell>(id, kind);
+  cell = std::make_shared<LevelCell>(id, kind, world);
   if (!held) return;
   // A cell held for good (by a holder that outlived its game) must not keep its place: the
   // longest held gives way, or a full list of them would cost a cell on every line.
@@ -59,21 +62,22 @@ struct LevelGenerator::Line {
   int width;  // W
   const BaseDataObject& config;
   const LevelData& levelData;
+  State& run;  // the slider run and the finish, asked for once a line
   bool sliderUsed = false;
 
   LevelCell& Cell(int position) const { return *cells[static_cast<std::size_t>(position)]; }
   void Place(int position, ::TableType kind) const {
-    Renew(cells[static_cast<std::size_t>(position)], engine::Vector2Int{index, position}, kind);
+    Renew(cells[static_cast<std::size_t>(position)], engine::Vector2Int{index, position}, config, kind);
   }
   bool IsStartLine() const { return index == static_cast<long long>(config.PlayerStartPosition) + 1; }
   // Buffs and custom zones as first targets: only away from the bots' spawn band and before the finish.
   bool InFirstTargetBand() const {
     const long long after =
         static_cast<long long>(config.PlayerStartPosition) + config.MaximumFrontSpawnDistanceBetweenPlayerAndBot + 1;
-    return after < index && index < _finishLine();
+    return after < index && index < run._finishLine;
   }
   bool InSecondTargetBand() const {
-    return static_cast<long long>(config.PlayerStartPosition) + 1 < index && index < _finishLine();
+    return static_cast<long long>(config.PlayerStartPosition) + 1 < index && index < run._finishLine;
   }
 };
 
@@ -134,7 +138,7 @@ void LevelGenerator::GenerateLevel(LevelMap& level, int finishLine, const BaseDa
         std::make_shared<LevelCell>(engine::Vector2Int{0, j}, j % 2 == 0 ? TableType::Simple : TableType::Empty));
   }
   for (int i = 1; i < config.ElementsInDictionary; ++i) {
-    Line line{level[i] = EmptyLine(i, width), level[i - 1], i, width, config, levelData};
+    Line line{level[i] = EmptyLine(i, width), level[i - 1], i, width, config, levelData, state()};
     Generate(line);
   }
 }
@@ -148,8 +152,8 @@ void LevelGenerator::GenerateLine(LevelMap& level, int minIndex, int maxIndex, c
   UpdateKey(level, minIndex, n);
   LevelLine& cells = level.at(n);
   const int width = static_cast<int>(cells.size());
-  for (int j = 0; j < width; ++j) Renew(cells[static_cast<std::size_t>(j)], engine::Vector2Int{n, j});
-  Line line{cells, level.at(maxIndex), n, width, config, levelData};
+  for (int j = 0; j < width; ++j) Renew(cells[static_cast<std::size_t>(j)], engine::Vector2Int{n, j}, config);
+  Line line{cells, level.at(maxIndex), n, width, config, levelData, state()};
   Generate(line);
 }
 
@@ -179,9 +183,8 @@ void LevelGenerator::SetSpacing(float tableOffset, int distanceBetweenTable) {
 }
 
 engine::Vector3 LevelGenerator::ConvertIndexToVector3(int line, int index, int height) {
-  // The line product is taken in integers, as the lines' positions are whole numbers.
-  const long long z = static_cast<long long>(line) * _distanceBetweenTable();
-  return {_tableOffset() * static_cast<float>(index), static_cast<float>(height), static_cast<float>(z)};
+  const State& spacing = state();
+  return ConvertIndexToVector3({line, index}, height, spacing._tableOffset, spacing._distanceBetweenTable);
 }
 
 engine::Vector3 LevelGenerator::ConvertIndexToVector3(engine::Vector2Int id, int height) {
@@ -189,8 +192,9 @@ engine::Vector3 LevelGenerator::ConvertIndexToVector3(engine::Vector2Int id, int
 }
 
 engine::Vector2Int LevelGenerator::ConvertVector3ToIndex(engine::Vector3 position) {
-  if (_distanceBetweenTable() <= 0) throw std::logic_error("LevelGenerator: the cell spacing is not set yet");
-  return {ToIndex(position.z / static_cast<float>(_distanceBetweenTable())), ToIndex(position.x / _tableOffset())};
+  const State& spacing = state();
+  if (spacing._distanceBetweenTable <= 0) throw std::logic_error("LevelGenerator: the cell spacing is not set yet");
+  return {ToIndex(position.z / static_cast<float>(spacing._distanceBetweenTable)), ToIndex(position.x / spacing._tableOffset)};
 }
 
 void LevelGenerator::RequireUsable(const LevelData& levelData) {
@@ -229,11 +233,11 @@ LevelLine LevelGenerator::EmptyLine(int line, int width) {
 
 void LevelGenerator::Generate(Line& line) {
   // Only the sign matters once it has run out; stopping at 0 keeps it from ever wrapping.
-  _linesWithoutSlider() = std::max(_linesWithoutSlider() - 1, 0);
+  line.run._linesWithoutSlider = std::max(line.run._linesWithoutSlider - 1, 0);
   for (int a = 0; a < line.width; ++a) {
     const std::shared_ptr<LevelCell>& prev = line.previous[static_cast<std::size_t>(a)];
     if (!HoldsTable(prev)) continue;
-    if (prev->TableType == TableType::Slider && _maxSliderCellCount() > 0 && a == _sliderRunIndex()) {
+    if (prev->TableType == TableType::Slider && line.run._maxSliderCellCount > 0 && a == line.run._sliderRunIndex) {
       ContinueSliderRun(line, a);
     } else if (a == 0) {
       line.Place(1, TableType::Simple);
@@ -247,7 +251,7 @@ void LevelGenerator::Generate(Line& line) {
     }
   }
   // A run that placed no slider table in this line (its start was overwritten) is dropped.
-  if (!line.sliderUsed && _maxSliderCellCount() > 0 && _linesWithoutSlider() <= 0) _maxSliderCellCount() = 0;
+  if (!line.sliderUsed && line.run._maxSliderCellCount > 0 && line.run._linesWithoutSlider <= 0) line.run._maxSliderCellCount = 0;
 }
 
 void LevelGenerator::GrowFrom(Line& line, int a) {
@@ -273,7 +277,7 @@ void LevelGenerator::FillFirstTarget(Line& line, int f) {
   int roll = Roll(0, 100);
   const Buff* buff = WeightedPick(line.levelData.BuffList, &Buff::AppearChance, roll);
   if (buff && buff->Id != TableType::Simple) return buff->Id;
-  if (f == 2 || _maxSliderCellCount() != 0 || f == line.width - 3 || _linesWithoutSlider() > 0) return TableType::Simple;
+  if (f == 2 || line.run._maxSliderCellCount != 0 || f == line.width - 3 || line.run._linesWithoutSlider > 0) return TableType::Simple;
   roll = Roll(0, 100);
   zone = WeightedPick(line.levelData.CustomZoneList, &CustomZone::AppearChance, roll);
   return zone ? zone->Id : TableType::Simple;
@@ -282,14 +286,14 @@ void LevelGenerator::FillFirstTarget(Line& line, int f) {
 void LevelGenerator::StartSliderRun(Line& line, LevelCell& cell, int f, const CustomZone& zone) {
   int count = Roll(zone.MinimumCellCount, zone.MaximumCellCount);
   if (count > 0 && count % 2 != 0) --count;  // even, so the checkerboard resumes after the run
-  _maxSliderCellCount() = count;
-  _sliderRunIndex() = f;
+  line.run._maxSliderCellCount = count;
+  line.run._sliderRunIndex = f;
   cell.SliderCellCount = count;
   line.sliderUsed = true;
 }
 
 void LevelGenerator::ContinueSliderRun(Line& line, int a) {
-  if (--_maxSliderCellCount() <= 0) _linesWithoutSlider() = std::max(line.levelData.CellsCountBeforeNextSlider, 0);
+  if (--line.run._maxSliderCellCount <= 0) line.run._linesWithoutSlider = std::max(line.levelData.CellsCountBeforeNextSlider, 0);
   line.Place(a, TableType::Slider);
   line.sliderUsed = true;
 }
@@ -297,7 +301,7 @@ void LevelGenerator::ContinueSliderRun(Line& line, int a) {
 void LevelGenerator::FillSecondTarget(Line& line, int g) {
   if (line.Cell(g).TableType != TableType::Empty) return;
   const int roll = Roll(0, 100);
-  if (roll >= line.levelData.ChanceOfSecondTableAppear && line.index <= _finishLine()) return;
+  if (roll >= line.levelData.ChanceOfSecondTableAppear && line.index <= line.run._finishLine) return;
   line.Place(g, ChooseSecondTargetKind(line));
 }
 

@@ -39,6 +39,13 @@ class LevelGenerator {
   static void SetSpacing(float tableOffset, int distanceBetweenTable);
   static engine::Vector3 ConvertIndexToVector3(int line, int index, int height);
   static engine::Vector3 ConvertIndexToVector3(engine::Vector2Int id, int height);
+  // The same with the spacing given, for the generator's loops over cells.
+  static engine::Vector3 ConvertIndexToVector3(engine::Vector2Int id, int height, float tableOffset,
+                                               int distanceBetweenTable) {
+    // The line product is taken in integers, as the lines' positions are whole numbers.
+    const long long z = static_cast<long long>(id.x) * distanceBetweenTable;
+    return {tableOffset * static_cast<float>(id.y), static_cast<float>(height), static_cast<float>(z)};
+  }
   // Each quotient is truncated toward zero, so a table owns the stretch up to the next one.
   static engine::Vector2Int ConvertVector3ToIndex(engine::Vector3 position);
 
