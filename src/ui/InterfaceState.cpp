@@ -40,10 +40,10 @@ void AddTexts(nlohmann::json& texts, std::initializer_list<const engine::Text*> 
 
 nlohmann::json InterfaceState::Screens(const UserInterfaceManager& m) {
   nlohmann::json screens = nlohmann::json::object();
-  AddScreens(screens, {m.Global.ADBlocker, m.Global.GameInfo, m.Title.TitleParentObject, ObjectOf(m.Global.MainMenuView),
-                       m.Settings.SettingsParentObject, m.Hud.InGameParentObject, m.Hud.BonusLevelTextObject,
-                       m.Win.WinParent, m.Win.WithADState, m.Win.WithoutADState, m.Lose.LoseParent, m.Lose.WithAD,
-                       m.Lose.WithoutAD, ObjectOf(m.Global.OfflineIncomeView)});
+  AddScreens(screens, {m.Global.ADBlocker, m.Global.GameInfo, m.Title.TitleParentObject,
+                       ObjectOf(m.Global.MainMenuView), m.Settings.SettingsParentObject, m.Hud.InGameParentObject,
+                       m.Hud.BonusLevelTextObject, m.Win.WinParent, m.Win.WithADState, m.Win.WithoutADState,
+                       m.Lose.LoseParent, m.Lose.WithAD, m.Lose.WithoutAD, ObjectOf(m.Global.OfflineIncomeView)});
   AddScreens(screens, {m.Locations.LocationMenuObject, m.Locations.LocationLocked, m.Locations.SelectedObject,
                        m.Locations.NewLocationNotificationInMenu, m.NewLocation.NewAchievementParent,
                        m.Tutorial.TutorialParentObject, m.Tutorial.TapTutorial, m.Tutorial.TutoralTimeParent,

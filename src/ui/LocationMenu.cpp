@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
-#include <utility>
 
 #include "core/GEMP.h"
 #include "core/LogSystem.h"
