@@ -336,8 +336,8 @@ CustomizeMenu& BuildCustomizeMenu(GameObject& canvasRoot) {
   BuildMainButtons(root, view);
   customize.CustomizeMenuFullScreenView = &view;
 
-  if (auto* ui = canvasRoot.GetComponent<UserInterfaceManager>(); ui && ui->MainMenuView) {
-    BuildOpenButton(*ui->MainMenuView, customize);
+  if (auto* ui = canvasRoot.GetComponent<UserInterfaceManager>(); ui && ui->Global.MainMenuView) {
+    BuildOpenButton(*ui->Global.MainMenuView, customize);
   }
   return customize;
 }

@@ -61,7 +61,7 @@ struct Screens {
 
 void BuildBackground(Screens& s) {
   engine::Image& dimmer = Picture(Panel(*s.canvas, "BackgroundImage"), "", Color{0.05f, 0.08f, 0.2f, 0});
-  s.ui->BackgroundImage = &dimmer;
+  s.ui->Global.BackgroundImage = &dimmer;
 }
 
 void BuildBonusLevel(Screens& s, GameObject& hud) {
@@ -79,8 +79,8 @@ void BuildBonusLevel(Screens& s, GameObject& hud) {
                      },
                      {}});
   animation.defaultClip = "BonusLevel";
-  s.ui->BonusLevelAnimation = &animation;
-  s.ui->BonusLevelTextObject = &banner;
+  s.ui->Hud.BonusLevelAnimation = &animation;
+  s.ui->Hud.BonusLevelTextObject = &banner;
 }
 
 // Nothing on the heads-up display takes a touch: every tap belongs to the die. The progress row
@@ -88,23 +88,23 @@ void BuildBonusLevel(Screens& s, GameObject& hud) {
 void BuildHud(Screens& s) {
   GameObject& hud = Panel(*s.canvas, "InGameParentObject", false);
   GameObject& top = Node(hud, "ProgressRow", {0, -215}, {900, 120}, {0.5f, 1});
-  s.ui->LevelProgress = &Bar(top, "LevelProgress", {0, 0}, {620, 44}, kGreen);
+  s.ui->Hud.LevelProgress = &Bar(top, "LevelProgress", {0, 0}, {620, 44}, kGreen);
   for (const auto& [side, x, color] : {std::tuple{"Current", -380.0f, kGreen}, std::tuple{"Next", 380.0f, kOrange}}) {
     GameObject& badge = Node(top, std::string(side) + "LocationLevelBadge", {x, 0}, {120, 120});
     Picture(badge, MenuSprites::kCircle, color);
     engine::Text& number = Headline(badge, std::string(side) + "LocationLevelText", "1", 56, {0, 0}, {120, 120});
-    (std::string(side) == "Current" ? s.ui->CurrentLocationLevelText : s.ui->NextLocationLevelText) = &number;
+    (std::string(side) == "Current" ? s.ui->Hud.CurrentLocationLevelText : s.ui->Hud.NextLocationLevelText) = &number;
   }
-  s.ui->CurrentScoreText = &Anchored(Headline(hud, "CurrentScoreText", "0", 150, {0, -360}, {600, 200}), {0.5f, 1});
-  s.ui->CurrentCrystallText = &CrystalCounter(hud, "CrystalCounter", "CurrentCrystallText", {-190, -70}, {1, 1});
+  s.ui->Hud.CurrentScoreText = &Anchored(Headline(hud, "CurrentScoreText", "0", 150, {0, -360}, {600, 200}), {0.5f, 1});
+  s.ui->Hud.CurrentCrystallText = &CrystalCounter(hud, "CrystalCounter", "CurrentCrystallText", {-190, -70}, {1, 1});
   BuildBonusLevel(s, hud);
-  s.ui->InGameParentObject = &hud;
+  s.ui->Hud.InGameParentObject = &hud;
 }
 
 void AddTitleClip(Screens& s, GameObject& title, GameObject& logo, GameObject& die) {
   auto& relay = title.AddComponent<UIAnimationEvent>();
   auto& animation = title.AddComponent<engine::Animation>();
-  engine::Slider* bar = s.ui->LoadingBar;
+  engine::Slider* bar = s.ui->Title.LoadingBar;
   GameObject* logoObject = &logo;
   GameObject* dieObject = &die;
   engine::AnimationClip clip{"Title", kTitleSeconds, false,
@@ -116,7 +116,7 @@ void AddTitleClip(Screens& s, GameObject& title, GameObject& logo, GameObject& d
                              {{kTitleSeconds, [&relay] { relay.TitleScreenAnimationFinished(); }}}};
   animation.AddClip(std::move(clip));
   animation.defaultClip = "Title";
-  s.ui->TitleAnimation = &animation;
+  s.ui->Title.TitleAnimation = &animation;
 }
 
 // The title leaves the middle free for the dice morphing on the lake behind it.
@@ -132,13 +132,13 @@ void BuildTitle(Screens& s) {
   // Hung under the logo, so its hops stay clear of the tagline on short screens.
   GameObject& die = Node(title, "TitleDie", {0, -610}, {160, 160}, {0.5f, 1});
   Picture(die, MenuSprites::kDiceIcon, Color::White());
-  s.ui->LoadingBar = &Anchored(
+  s.ui->Title.LoadingBar = &Anchored(
       Bar(title, "LoadingBar", {0, 260}, {760, 56}, kGold, UserInterfaceManager::kLoadingComplete), {0.5f, 0});
   Anchored(Label(title, "LoadingText", "Loading...", 44, kSoftWhite, {0, 340}, {600, 70}, true), {0.5f, 0});
   engine::Text& version = Anchored(Label(title, "Version", "ver. ", 34, kSoftWhite, {-180, 50}, {320, 60}), {1, 0});
   version.alignment = engine::TextAnchor::MiddleRight;
-  s.ui->Version = &version;
-  s.ui->TitleParentObject = &title;
+  s.ui->Title.Version = &version;
+  s.ui->Title.TitleParentObject = &title;
   AddTitleClip(s, title, logo, die);
 }
 
@@ -148,7 +148,7 @@ void BuildGameInfo(Screens& s) {
   Anchored(Label(info, "HowToPlay", "Tap left or right to hop diagonally", 46, Color::White(), {0, 440}, {1000, 80}, true),
            {0.5f, 0});
   Anchored(Label(info, "UserId", "", 28, kSoftWhite, {250, 50}, {460, 50}), {0, 0});
-  s.ui->GameInfo = &info;
+  s.ui->Global.GameInfo = &info;
 }
 
 GameObject& SettingsToggle(GameObject& card, const std::string& name, const std::string& text, float y,
@@ -166,30 +166,31 @@ void BuildSettings(Screens& s) {
   GameObject& settings = Panel(*s.canvas, "SettingsParentObject", false);
   GameObject& card = Card(settings, "SettingsCard", {0, 80}, {860, 940});
   Label(card, "SettingsTitle", "Settings", 80, kInk, {0, 350}, {700, 110}, true);
-  SettingsToggle(card, "EnableMusicButton", "Music", 150, s.ui->EnableMusicButton, s.ui->MusicButtonDisableLine);
-  SettingsToggle(card, "EnableSoundButton", "Sound", -50, s.ui->EnableSoundButton, s.ui->SoundeButtonDisableLine);
+  SettingsWidgets& widgets = s.ui->Settings;
+  SettingsToggle(card, "EnableMusicButton", "Music", 150, widgets.EnableMusicButton, widgets.MusicButtonDisableLine);
+  SettingsToggle(card, "EnableSoundButton", "Sound", -50, widgets.EnableSoundButton, widgets.SoundeButtonDisableLine);
   // Ink, not white: white on gold is unreadable.
   engine::Button& noAds = RoundButton(card, "DisableAdvButton", "No ads", kGold, {0, -250}, {560, 130}, 52);
   noAds.gameObject().Find("DisableAdvButtonLabel")->GetComponent<engine::Text>()->color = kInk;
   GameObject& close = Node(card, "SettingsCloseButton", {380, 420}, {130, 130});
   Picture(close, MenuSprites::kCircle, kPink, true);
   Headline(close, "SettingsCloseLabel", "X", 64, {0, 0}, {120, 120});
-  s.ui->SettingsCloseButton = &close.AddComponent<engine::Button>();
-  s.ui->SettingsParentObject = &settings;
+  s.ui->Settings.SettingsCloseButton = &close.AddComponent<engine::Button>();
+  s.ui->Settings.SettingsParentObject = &settings;
 }
 
 void BuildWinScores(Screens& s, GameObject& win) {
   GameObject& card = Card(win, "WinScoreCard", {0, 180}, {860, 560});
   Label(card, "WinDescription", "Level complete!", 50, kInk, {0, 220}, {760, 70}, true);
   Label(card, "WinCurrentScoreCaption", "Jumps", 40, kInk, {-200, 120}, {320, 60});
-  s.ui->WinCurrentScore = &Label(card, "WinCurrentScore", "0", 90, kBlue, {-200, 40}, {320, 110}, true);
+  s.ui->Win.WinCurrentScore = &Label(card, "WinCurrentScore", "0", 90, kBlue, {-200, 40}, {320, 110}, true);
   Label(card, "WinTotalScoreCaption", "Total jumps", 40, kInk, {200, 120}, {320, 60});
-  s.ui->WinTotalScore = &Label(card, "WinTotalScore", "0", 90, kOrange, {200, 40}, {320, 110}, true);
+  s.ui->Win.WinTotalScore = &Label(card, "WinTotalScore", "0", 90, kOrange, {200, 40}, {320, 110}, true);
   Label(card, "WinCrystallsCaption", "Crystals earned", 40, kInk, {-175, -90}, {380, 70}).alignment =
       engine::TextAnchor::MiddleRight;
   GameObject& crystals = Node(card, "WinCrystalls", {190, -90}, {320, 130});
   Picture(Node(crystals, "WinCrystallsIcon", {-100, 0}, {100, 100}), MenuSprites::kCrystal, Color::White());
-  s.ui->WinCrystallsCollected = &Label(crystals, "WinCrystallsCollected", "0", 96, kInk, {50, 0}, {200, 120}, true);
+  s.ui->Win.WinCrystallsCollected = &Label(crystals, "WinCrystallsCollected", "0", 96, kInk, {50, 0}, {200, 120}, true);
   auto& reward = crystals.AddComponent<engine::Animation>();
   auto& rewardEvent = crystals.AddComponent<AnimationEventHandler>();
   GameObject* pulsing = &crystals;
@@ -197,11 +198,11 @@ void BuildWinScores(Screens& s, GameObject& win) {
                   [pulsing](GameObject&, float t) { ScaleTo(pulsing, Pulse(t, kRewardSeconds, 0.35f)); },
                   {{kRewardSeconds * 0.6f, [&rewardEvent] { rewardEvent.EventTrigger(0); }}}});
   reward.defaultClip = "WinReward";
-  s.ui->WinADRewardAnimation = &reward;
-  s.ui->WinADRewardAnimationEventHandler = &rewardEvent;
+  s.ui->Win.WinADRewardAnimation = &reward;
+  s.ui->Win.WinADRewardAnimationEventHandler = &rewardEvent;
   auto& next = BuildNextLocationSlider(card);
   next.gameObject().GetComponent<engine::RectTransform>()->anchoredPosition = {0, -220};
-  s.ui->NextLocationSlider = &next;
+  s.ui->Win.NextLocationSlider = &next;
 }
 
 void BuildWinDie(Screens& s, GameObject& win) {
@@ -220,7 +221,7 @@ void BuildWinDie(Screens& s, GameObject& win) {
   // The die's own level, not the level just won.
   GameObject& dieText = Node(win, "WinDiceTextObject", {0, 640}, {380, 80});
   Headline(dieText, "KillPointCaption", "Die level", 40, {-55, 0}, {250, 70});
-  s.ui->KillPoint = &Headline(dieText, "KillPoint", "1", 60, {120, 0}, {100, 80});
+  s.ui->Win.KillPoint = &Headline(dieText, "KillPoint", "1", 60, {120, 0}, {100, 80});
   auto& confetti = Node(win, "ConfettiParticles", {0, 900}, {1080, 400}).AddComponent<engine::ParticleSystem>();
   confetti.kind = kConfettiKind;
   confetti.playOnAwake = true;
@@ -228,56 +229,57 @@ void BuildWinDie(Screens& s, GameObject& win) {
   auto& finisher = win.AddComponent<WinViewAnimationFinisher>();
   finisher.DiceRotateAnimator = &spin;
   finisher.ConfettiParticles = &confetti.gameObject();
-  s.ui->WinViewAnimationFinisher = &finisher;
-  s.ui->WinDiceObject = &die;
-  s.ui->WinDiceTextObject = &dieText;
+  s.ui->Win.WinViewAnimationFinisher = &finisher;
+  s.ui->Win.WinDiceObject = &die;
+  s.ui->Win.WinDiceTextObject = &dieText;
 }
 
 void BuildWinButtons(Screens& s, GameObject& win) {
   GameObject& withAd = Panel(win, "WithADState", false);
   ButtonValue& reward = BuildButtonValue(withAd, "WinGetADReward", "Get x3", 620, 170);
   reward.gameObject().GetComponent<engine::RectTransform>()->anchoredPosition = {0, -420};
-  s.ui->WinGetADReward = &reward;
+  s.ui->Win.WinGetADReward = &reward;
   GameObject& skip = Node(withAd, "WinADTryAgain", {0, -620}, {500, 100});
   Label(skip, "WinADTryAgainLabel", "No, thanks", 48, Color::White(), {0, 0}, {500, 100}, true);
   Picture(skip, "", Color::Clear(), true);
-  s.ui->WinADTryAgain = &skip.AddComponent<engine::Button>();
+  s.ui->Win.WinADTryAgain = &skip.AddComponent<engine::Button>();
   GameObject& withoutAd = Panel(win, "WithoutADState", false);
-  s.ui->TapToPlayButton = &RoundButton(withoutAd, "TapToPlayButton", "Next level", kGreen, {0, -480}, {620, 170}, 64);
-  s.ui->WithADState = &withAd;
-  s.ui->WithoutADState = &withoutAd;
+  s.ui->Win.TapToPlayButton =
+      &RoundButton(withoutAd, "TapToPlayButton", "Next level", kGreen, {0, -480}, {620, 170}, 64);
+  s.ui->Win.WithADState = &withAd;
+  s.ui->Win.WithoutADState = &withoutAd;
 }
 
 void BuildWin(Screens& s, GameObject& endLevel) {
   GameObject& win = Panel(endLevel, "WinParent", false);
-  s.ui->WinTitle = &Headline(win, "WinTitle", "", 100, {0, 540}, {1000, 140});
+  s.ui->Win.WinTitle = &Headline(win, "WinTitle", "", 100, {0, 540}, {1000, 140});
   BuildWinDie(s, win);
   BuildWinScores(s, win);
-  s.ui->WinCrystallsCount = &CrystalCounter(win, "WinCrystallsCounter", "WinCrystallsCount", {-190, -70}, {1, 1});
+  s.ui->Win.WinCrystallsCount = &CrystalCounter(win, "WinCrystallsCounter", "WinCrystallsCount", {-190, -70}, {1, 1});
   Anchored(Headline(win, "WinCrystallsCountCaption", "Your crystals", 34, {-190, -150}, {300, 50}), {1, 1});
   BuildWinButtons(s, win);
-  s.ui->WinParent = &win;
+  s.ui->Win.WinParent = &win;
 }
 
 void BuildLose(Screens& s, GameObject& endLevel) {
   GameObject& lose = Panel(endLevel, "LoseParent", false);
-  s.ui->LoseTitle = &Headline(lose, "LoseTitle", "", 110, {0, 560}, {1000, 160});
+  s.ui->Lose.LoseTitle = &Headline(lose, "LoseTitle", "", 110, {0, 560}, {1000, 160});
   GameObject& card = Card(lose, "LoseCard", {0, 200}, {860, 460});
   Label(card, "LoseDescriptionCaption", "Distance covered", 40, kInk, {0, 165}, {760, 60});
-  s.ui->LoseDescription = &Label(card, "LoseDescription", "0% done!", 80, kInk, {0, 85}, {760, 110}, true);
+  s.ui->Lose.LoseDescription = &Label(card, "LoseDescription", "0% done!", 80, kInk, {0, 85}, {760, 110}, true);
   Label(card, "LoseCurrentScoreCaption", "Crystals collected", 40, kInk, {-175, -90}, {380, 70}).alignment =
       engine::TextAnchor::MiddleRight;
   Picture(Node(card, "LoseCrystallsIcon", {90, -90}, {100, 100}), MenuSprites::kCrystal, Color::White());
-  s.ui->LoseCurrentScore = &Label(card, "LoseCurrentScore", "0", 96, kInk, {240, -90}, {200, 120}, true);
+  s.ui->Lose.LoseCurrentScore = &Label(card, "LoseCurrentScore", "0", 96, kInk, {240, -90}, {200, 120}, true);
   GameObject& withAd = Panel(lose, "WithAD", false);
-  s.ui->ContinueButton = &RoundButton(withAd, "ContinueButton", "Continue", kGreen, {0, -300}, {620, 170}, 64);
-  s.ui->TryAgainButton = &RoundButton(withAd, "TryAgainButton", "Try again", kOrange, {0, -500}, {480, 130}, 52);
+  s.ui->Lose.ContinueButton = &RoundButton(withAd, "ContinueButton", "Continue", kGreen, {0, -300}, {620, 170}, 64);
+  s.ui->Lose.TryAgainButton = &RoundButton(withAd, "TryAgainButton", "Try again", kOrange, {0, -500}, {480, 130}, 52);
   GameObject& withoutAd = Panel(lose, "WithoutAD", false);
-  s.ui->TryAgainButtonWithoutADs =
+  s.ui->Lose.TryAgainButtonWithoutADs =
       &RoundButton(withoutAd, "TryAgainButtonWithoutADs", "Try again", kOrange, {0, -380}, {620, 170}, 64);
-  s.ui->WithAD = &withAd;
-  s.ui->WithoutAD = &withoutAd;
-  s.ui->LoseParent = &lose;
+  s.ui->Lose.WithAD = &withAd;
+  s.ui->Lose.WithoutAD = &withoutAd;
+  s.ui->Lose.LoseParent = &lose;
 }
 
 // The end-of-level states: 0 rests, 1 brings the lose card in, 2 the win card (its end runs the
@@ -285,9 +287,9 @@ void BuildLose(Screens& s, GameObject& endLevel) {
 std::shared_ptr<engine::AnimatorController> EndLevelController(Screens& s, GameObject& endLevel) {
   auto& relay = endLevel.AddComponent<UIAnimationEvent>();
   auto& handler = endLevel.AddComponent<AnimationEventHandler>();
-  GameObject* win = s.ui->WinParent;
-  GameObject* lose = s.ui->LoseParent;
-  GameObject* winButtons[] = {s.ui->WithADState, s.ui->WithoutADState};
+  GameObject* win = s.ui->Win.WinParent;
+  GameObject* lose = s.ui->Lose.LoseParent;
+  GameObject* winButtons[] = {s.ui->Win.WithADState, s.ui->Win.WithoutADState};
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->defaultState = "Idle";
   controller->states["Idle"] = {"Idle", 0.1f, false, [win, lose](GameObject&, float) {
@@ -307,7 +309,7 @@ std::shared_ptr<engine::AnimatorController> EndLevelController(Screens& s, GameO
                                        {}};
   const char* states[] = {"Idle", "Lose", "Win", "WinFinished"};
   for (int value = 0; value < 4; ++value) controller->transitions.push_back({UserInterfaceManager::kState, value, states[value]});
-  s.ui->AnimationEventHandler = &handler;
+  s.ui->Win.AnimationEventHandler = &handler;
   return controller;
 }
 
@@ -317,14 +319,14 @@ void BuildEndLevel(Screens& s) {
   BuildLose(s, endLevel);
   auto& animator = endLevel.AddComponent<engine::Animator>();
   animator.controller = EndLevelController(s, endLevel);
-  s.ui->EndLevelAnimator = &animator;
+  s.ui->Global.EndLevelAnimator = &animator;
 }
 
 void BuildAdBlocker(Screens& s) {
   GameObject& blocker = Panel(*s.canvas, "ADBlocker", false);
   Picture(blocker, "", kShade, true);
   Label(blocker, "ADBlockerText", "Just a moment...", 60, Color::White(), {0, 0}, {900, 100}, true);
-  s.ui->ADBlocker = &blocker;
+  s.ui->Global.ADBlocker = &blocker;
 }
 
 // Back to front: dimmer, heads-up display, title, menus, settings, end of level, the new-location
@@ -337,19 +339,19 @@ void BuildCanvas(GameObject& root) {
   MenuSprites::Register(root.scene().resources());
   LocationPictures::Register(root.scene().resources(), DataManager::BaseData().Locations);
   Screens s{&root.AddComponent<UserInterfaceManager>(), &root};
-  s.ui->MainCanvas = &canvas;
+  s.ui->Global.MainCanvas = &canvas;
   BuildBackground(s);
   BuildHud(s);
   BuildTitle(s);
   BuildGameInfo(s);
-  s.ui->MainMenuView = &BuildMainMenu(root);
+  s.ui->Global.MainMenuView = &BuildMainMenu(root);
   BuildCustomizeMenu(root);
   BuildLocationMenu(*s.ui, root);
   BuildSettings(s);
   BuildEndLevel(s);
   BuildNewLocationPopup(*s.ui, root);
   BuildTutorialPanel(*s.ui, root);
-  s.ui->OfflineIncomeView = &BuildOfflineIncomePopup(root);
+  s.ui->Global.OfflineIncomeView = &BuildOfflineIncomePopup(root);
   BuildAdBlocker(s);
 }
 

@@ -38,38 +38,40 @@ void BuildPicture(UserInterfaceManager& ui, GameObject& card) {
   GameObject& frame = Node(card, "LocationImageFrame", {0, 200}, {620, 388});
   Picture(frame, MenuSprites::kRoundedRect, kInk);
   GameObject& picture = Node(frame, "LocationImage", {0, 0}, {600, 375});
-  ui.LocationImage = &Picture(picture, "", Color::White());
+  ui.Locations.LocationImage = &Picture(picture, "", Color::White());
   GameObject& locked = Panel(frame, "LocationLocked", false);
   Picture(locked, MenuSprites::kRoundedRect, Color{0.08f, 0.1f, 0.2f, 0.55f});
   Picture(Node(locked, "LocationLockedIcon", {0, 10}, {150, 150}), LocationPictures::kPadlock, Color::White());
-  ui.LocationLocked = &locked;
+  ui.Locations.LocationLocked = &locked;
   GameObject& fresh = Node(frame, "NewLocationNotificationInMenu", {240, 170}, {170, 76});
   Picture(fresh, MenuSprites::kPill, kPink);
   Headline(fresh, "NewLocationNotificationLabel", "NEW!", 44, {0, 0}, {170, 76});
   fresh.SetActive(false);
-  ui.NewLocationNotificationInMenu = &fresh;
+  ui.Locations.NewLocationNotificationInMenu = &fresh;
 }
 
 void BuildProgress(UserInterfaceManager& ui, GameObject& card) {
-  ui.LocationCurrentLevel = &Label(card, "LocationCurrentLevel", "Current level: 1", 64, kBlue, {0, -90}, {820, 80}, true);
-  ui.LocationDescriptionLocked =
+  ui.Locations.LocationCurrentLevel =
+      &Label(card, "LocationCurrentLevel", "Current level: 1", 64, kBlue, {0, -90}, {820, 80}, true);
+  ui.Locations.LocationDescriptionLocked =
       &Label(card, "LocationDescriptionLocked", "", 46, kInk, {0, -60}, {820, 110});
-  ui.LocationDescriptionLocked->gameObject().SetActive(false);
-  ui.LocationAchievementProgress = &Bar(card, "LocationAchievementProgress", {0, -190}, {640, 64}, kOrange);
-  ui.LocationAchievementProgressText = &Headline(ui.LocationAchievementProgress->gameObject(),
+  ui.Locations.LocationDescriptionLocked->gameObject().SetActive(false);
+  ui.Locations.LocationAchievementProgress = &Bar(card, "LocationAchievementProgress", {0, -190}, {640, 64}, kOrange);
+  ui.Locations.LocationAchievementProgressText = &Headline(ui.Locations.LocationAchievementProgress->gameObject(),
                                                  "LocationAchievementProgressText", "0 / 0", 44, {0, 0}, {640, 64});
-  ui.LocationAchievementProgress->gameObject().SetActive(false);
+  ui.Locations.LocationAchievementProgress->gameObject().SetActive(false);
 }
 
 // The play button sits in a holder that the menu shows or hides; the selected mark takes its place.
 void BuildSelectState(UserInterfaceManager& ui, GameObject& card) {
   GameObject& holder = Node(card, "SelectLocationButtonHolder", {0, -350}, {560, 150});
-  ui.SelectLocationButton = &RoundButton(holder, "SelectLocationButton", "Play here", kGreen, {0, 0}, {560, 150}, 62);
+  ui.Locations.SelectLocationButton =
+      &RoundButton(holder, "SelectLocationButton", "Play here", kGreen, {0, 0}, {560, 150}, 62);
   GameObject& selected = Node(card, "SelectedObject", {0, -350}, {560, 130});
   Picture(selected, MenuSprites::kPill, Color{0.27f, 0.80f, 0.42f, 0.2f});
   Label(selected, "SelectedLabel", "Playing here", 54, kGreen, {0, 0}, {560, 130}, true);
   selected.SetActive(false);
-  ui.SelectedObject = &selected;
+  ui.Locations.SelectedObject = &selected;
 }
 
 // Under the card, edge to edge from the card's top down: dice of the preview hopping on its near
@@ -90,20 +92,20 @@ void BuildLocationMenu(UserInterfaceManager& ui, engine::GameObject& canvasRoot)
   // The whole screen takes swipes; the buttons on it still take their taps.
   GameObject& swipeArea = Panel(menu, "SwipeLocationElement");
   Picture(swipeArea, "", Color::Clear(), true);
-  ui.SwipeLocationElement = &swipeArea.AddComponent<SwipeElement>();
+  ui.Locations.SwipeLocationElement = &swipeArea.AddComponent<SwipeElement>();
   Anchored(Headline(swipeArea, "LocationMenuTitle", "Worlds", 110, {0, -170}, {900, 150}), {0.5f, 1});
   // Kept on the bottom edge, so the card and the OK button stay on screen however short it is.
   BuildSheet(swipeArea, kCardBottom + kCardSize.y);
   GameObject& card = Card(swipeArea, "LocationCard", {0, kCardBottom + kCardSize.y / 2}, kCardSize);
   AnchorToBottom(card);
-  ui.LocationName = &Label(card, "LocationName", "", 90, kInk, {0, 440}, {700, 110}, true);
+  ui.Locations.LocationName = &Label(card, "LocationName", "", 90, kInk, {0, 440}, {700, 110}, true);
   BuildPicture(ui, card);
   BuildProgress(ui, card);
   BuildSelectState(ui, card);
-  ui.PrevLocationButton = &ArrowButton(card, "PrevLocationButton", "<", -405);
-  ui.NextLocationButton = &ArrowButton(card, "NextLocationButton", ">", 405);
-  ui.OKLocationButton = &RoundButton(swipeArea, "OKLocationButton", "OK", kOrange, {0, 90}, {420, 130}, 60);
-  AnchorToBottom(ui.OKLocationButton->gameObject());
-  ui.LocationMenuObject = &menu;
-  if (ui.MainMenuView) ui.OpenLocationMenuButton = ui.MainMenuView->LocationButton;
+  ui.Locations.PrevLocationButton = &ArrowButton(card, "PrevLocationButton", "<", -405);
+  ui.Locations.NextLocationButton = &ArrowButton(card, "NextLocationButton", ">", 405);
+  ui.Locations.OKLocationButton = &RoundButton(swipeArea, "OKLocationButton", "OK", kOrange, {0, 90}, {420, 130}, 60);
+  AnchorToBottom(ui.Locations.OKLocationButton->gameObject());
+  ui.Locations.LocationMenuObject = &menu;
+  if (ui.Global.MainMenuView) ui.Locations.OpenLocationMenuButton = ui.Global.MainMenuView->LocationButton;
 }

@@ -81,7 +81,7 @@ void BuildTutorialPictures(UserInterfaceManager& ui, GameObject& card, engine::R
     GameObject& buff = Node(slot, "TutoralBuff" + std::to_string(i + 1), {0, 0}, {280, 280});
     Picture(buff, buffs[i], Color::White());
     buff.SetActive(false);
-    ui.TutoralBuffObjects.push_back(&buff);
+    ui.Tutorial.TutoralBuffObjects.push_back(&buff);
   }
   // Enemy type 0 is a die like the player's; type 1 a bigger one.
   const Color enemyColors[] = {Color{0.95f, 0.35f, 0.35f, 1}, Color{0.62f, 0.35f, 0.95f, 1}};
@@ -90,19 +90,20 @@ void BuildTutorialPictures(UserInterfaceManager& ui, GameObject& card, engine::R
     GameObject& enemy = Node(slot, "TutorialEnemy" + std::to_string(i), {0, 0}, {enemySizes[i], enemySizes[i]});
     Picture(enemy, MenuSprites::kDiceIcon, enemyColors[i]);
     enemy.SetActive(false);
-    ui.TutorialEnemyObjects.push_back(&enemy);
+    ui.Tutorial.TutorialEnemyObjects.push_back(&enemy);
   }
   GameObject& table = Node(slot, "TableTutorialImage", {0, 0}, {280, 280});
-  ui.TableTutorialImage = &Picture(table, "", Color::White());
+  ui.Tutorial.TableTutorialImage = &Picture(table, "", Color::White());
   table.SetActive(false);
-  ui.TableImages = {resources.FindSprite(LocationPictures::kCollapsingTable), resources.FindSprite(LocationPictures::kTrap)};
-  ui.SliderTableImage = resources.FindSprite(LocationPictures::kSlider);
+  ui.Tutorial.TableImages = {resources.FindSprite(LocationPictures::kCollapsingTable),
+                             resources.FindSprite(LocationPictures::kTrap)};
+  ui.Tutorial.SliderTableImage = resources.FindSprite(LocationPictures::kSlider);
 }
 
 // Two soft circles where the thumbs go, breathing, and the words between them. The hint lives on
 // the heads-up display: it is about play, and the title under it has a how-to line of its own.
 void BuildTapHint(UserInterfaceManager& ui, GameObject& canvasRoot) {
-  GameObject& hint = Panel(ui.InGameParentObject ? *ui.InGameParentObject : canvasRoot, "TapTutorial", false);
+  GameObject& hint = Panel(ui.Hud.InGameParentObject ? *ui.Hud.InGameParentObject : canvasRoot, "TapTutorial", false);
   Headline(hint, "TapTutorialText", "Tap left or right to hop!", 64, {0, -420}, {1000, 100});
   GameObject* thumbs[2];
   for (int side = 0; side < 2; ++side) {
@@ -120,7 +121,7 @@ void BuildTapHint(UserInterfaceManager& ui, GameObject& canvasRoot) {
                      {}});
   animation.defaultClip = "Tap";
   animation.playAutomatically = true;
-  ui.TapTutorial = &hint;
+  ui.Tutorial.TapTutorial = &hint;
 }
 
 }  // namespace
@@ -135,7 +136,7 @@ void BuildNewLocationPopup(UserInterfaceManager& ui, engine::GameObject& canvasR
   GameObject& banner = Node(popup, "NewLocationBanner", {0, 760}, {760, 130});
   Picture(banner, MenuSprites::kPill, kPink);
   Headline(banner, "NewLocationBannerText", "New world unlocked!", 64, {0, 0}, {740, 120});
-  ui.NewAchievementNameText = &Headline(popup, "NewAchievementNameText", "", 150, {0, 560}, {1000, 200});
+  ui.NewLocation.NewAchievementNameText = &Headline(popup, "NewAchievementNameText", "", 150, {0, 560}, {1000, 200});
   // On the bottom edge, on a sheet from edge to edge: the new location's preview dice hopping on
   // its near tables must not peep out beside the card.
   GameObject& sheet = Node(popup, "NewLocationSheet", {0, -kSheetOverhang}, {0, kPopupCardTop + kSheetMargin + kSheetOverhang});
@@ -148,10 +149,12 @@ void BuildNewLocationPopup(UserInterfaceManager& ui, engine::GameObject& canvasR
   auto* cardRect = card.GetComponent<engine::RectTransform>();
   cardRect->anchorMin = cardRect->anchorMax = {0.5f, 0};
   Label(card, "NewLocationQuestion", "Play there next level?", 52, kInk, {0, 170}, {820, 80}, true);
-  ui.SelectNewLocationbutton = &RoundButton(card, "SelectNewLocationbutton", "Let's go!", kGreen, {0, 20}, {620, 170}, 66);
-  ui.NewAchievementCloseButton = &RoundButton(card, "NewAchievementCloseButton", "Later", kBlue, {0, -160}, {420, 120}, 52);
-  ui.NewAchivementParticleSelector = &selector;
-  ui.NewAchievementParent = &popup;
+  ui.NewLocation.SelectNewLocationbutton =
+      &RoundButton(card, "SelectNewLocationbutton", "Let's go!", kGreen, {0, 20}, {620, 170}, 66);
+  ui.NewLocation.NewAchievementCloseButton =
+      &RoundButton(card, "NewAchievementCloseButton", "Later", kBlue, {0, -160}, {420, 120}, 52);
+  ui.NewLocation.NewAchivementParticleSelector = &selector;
+  ui.NewLocation.NewAchievementParent = &popup;
 }
 
 void BuildTutorialPanel(UserInterfaceManager& ui, engine::GameObject& canvasRoot) {
@@ -159,18 +162,18 @@ void BuildTutorialPanel(UserInterfaceManager& ui, engine::GameObject& canvasRoot
   GameObject& panel = Panel(canvasRoot, "TutorialParentObject", false);
   Picture(panel, "", Color::Clear(), true);  // paused: taps must not reach the die
   GameObject& card = Card(panel, "TutorialCard", {0, -80}, {900, 1040});
-  ui.TutorialName = &Label(card, "TutorialName", "", 84, kInk, {0, 420}, {820, 110}, true);
+  ui.Tutorial.TutorialName = &Label(card, "TutorialName", "", 84, kInk, {0, 420}, {820, 110}, true);
   BuildTutorialPictures(ui, card, canvasRoot.scene().resources());
-  ui.TutoralDesc = &Label(card, "TutoralDesc", "", 48, kInk, {0, -90}, {800, 230});
+  ui.Tutorial.TutoralDesc = &Label(card, "TutoralDesc", "", 48, kInk, {0, -90}, {800, 230});
   GameObject& time = Node(card, "TutoralTimeParent", {0, -260}, {420, 90});
   Picture(time, MenuSprites::kPill, Color{0.25f, 0.56f, 0.97f, 0.15f});
   Label(time, "TutoralTimeCaption", "Lasts", 46, kBlue, {-90, 0}, {200, 80}, true);
-  ui.TutoralTimeText = &Label(time, "TutoralTimeText", "0", 56, kBlue, {50, 0}, {100, 80}, true);
+  ui.Tutorial.TutoralTimeText = &Label(time, "TutoralTimeText", "0", 56, kBlue, {50, 0}, {100, 80}, true);
   Label(time, "TutoralTimeUnit", "s", 46, kBlue, {120, 0}, {60, 80}, true);
   time.SetActive(false);
-  ui.TutoralTimeParent = &time;
-  ui.TutoralOkButton = &RoundButton(card, "TutoralOkButton", "Good", kGreen, {0, -400}, {560, 160}, 64);
-  ui.TutorialOkText = ui.TutoralOkButton->gameObject().child(0)->GetComponent<engine::Text>();
-  ui.TutoralOkButton->gameObject().SetActive(false);
-  ui.TutorialParentObject = &panel;
+  ui.Tutorial.TutoralTimeParent = &time;
+  ui.Tutorial.TutoralOkButton = &RoundButton(card, "TutoralOkButton", "Good", kGreen, {0, -400}, {560, 160}, 64);
+  ui.Tutorial.TutorialOkText = ui.Tutorial.TutoralOkButton->gameObject().child(0)->GetComponent<engine::Text>();
+  ui.Tutorial.TutoralOkButton->gameObject().SetActive(false);
+  ui.Tutorial.TutorialParentObject = &panel;
 }

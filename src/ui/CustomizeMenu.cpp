@@ -64,7 +64,7 @@ UserInterfaceManager* CustomizeMenu::Interface() const { return gameObject().Get
 engine::Canvas* CustomizeMenu::Canvas() const {
   if (MainCanvas) return MainCanvas;
   const UserInterfaceManager* ui = Interface();
-  if (ui && ui->MainCanvas) return ui->MainCanvas;
+  if (ui && ui->Global.MainCanvas) return ui->Global.MainCanvas;
   return engine::Canvas::RootCanvasOf(gameObject());
 }
 
@@ -210,7 +210,7 @@ void CustomizeMenu::MarkPageDot(int page) {
 void CustomizeMenu::OpenCustomizeMenu() {
   GEMP::Emit(EventType::Analytics::CustomizeClick);
   UserInterfaceManager* ui = Interface();
-  if (ui && ui->MainMenuView) ui->MainMenuView->Close();
+  if (ui && ui->Global.MainMenuView) ui->Global.MainMenuView->Close();
   SetSelected(_currentSelectedElementInMenu, false);
   _currentSelectedElementInMenu = CurrentSkinIndex();
   SetSelected(_currentSelectedElementInMenu, true);
@@ -228,7 +228,7 @@ void CustomizeMenu::CloseCustomizeMenu() {
   if (CustomizeMenuFullScreenView) CustomizeMenuFullScreenView->Close();
   UserInterfaceManager* ui = Interface();
   if (!ui) return;
-  if (ui->MainMenuView) ui->MainMenuView->Open();
+  if (ui->Global.MainMenuView) ui->Global.MainMenuView->Open();
   ui->SetBackgroundPower(UserInterfaceManager::BackgroundPower::Low);
 }
 

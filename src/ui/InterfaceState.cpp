@@ -40,25 +40,31 @@ void AddTexts(nlohmann::json& texts, std::initializer_list<const engine::Text*> 
 
 nlohmann::json InterfaceState::Screens(const UserInterfaceManager& m) {
   nlohmann::json screens = nlohmann::json::object();
-  AddScreens(screens, {m.ADBlocker, m.GameInfo, m.TitleParentObject, ObjectOf(m.MainMenuView), m.SettingsParentObject,
-                       m.InGameParentObject, m.BonusLevelTextObject, m.WinParent, m.WithADState, m.WithoutADState,
-                       m.LoseParent, m.WithAD, m.WithoutAD, ObjectOf(m.OfflineIncomeView)});
-  AddScreens(screens, {m.LocationMenuObject, m.LocationLocked, m.SelectedObject, m.NewLocationNotificationInMenu,
-                       m.NewAchievementParent, m.TutorialParentObject, m.TapTutorial, m.TutoralTimeParent,
-                       ObjectOf(m.TutoralOkButton), ObjectOf(CustomizeView(m))});
+  AddScreens(screens, {m.Global.ADBlocker, m.Global.GameInfo, m.Title.TitleParentObject,
+                       ObjectOf(m.Global.MainMenuView), m.Settings.SettingsParentObject, m.Hud.InGameParentObject,
+                       m.Hud.BonusLevelTextObject, m.Win.WinParent, m.Win.WithADState, m.Win.WithoutADState,
+                       m.Lose.LoseParent, m.Lose.WithAD, m.Lose.WithoutAD, ObjectOf(m.Global.OfflineIncomeView)});
+  AddScreens(screens, {m.Locations.LocationMenuObject, m.Locations.LocationLocked, m.Locations.SelectedObject,
+                       m.Locations.NewLocationNotificationInMenu, m.NewLocation.NewAchievementParent,
+                       m.Tutorial.TutorialParentObject, m.Tutorial.TapTutorial, m.Tutorial.TutoralTimeParent,
+                       ObjectOf(m.Tutorial.TutoralOkButton), ObjectOf(CustomizeView(m))});
   return screens;
 }
 
 nlohmann::json InterfaceState::Texts(const UserInterfaceManager& m) {
   nlohmann::json texts = nlohmann::json::object();
-  AddTexts(texts, {m.Version, m.CurrentScoreText, m.CurrentCrystallText, m.CurrentLocationLevelText,
-                   m.NextLocationLevelText, m.WinTitle, m.WinCurrentScore, m.WinTotalScore, m.KillPoint,
-                   m.WinCrystallsCollected, m.WinCrystallsCount, m.LoseTitle, m.LoseDescription, m.LoseCurrentScore});
-  if (m.WinGetADReward) AddTexts(texts, {m.WinGetADReward->_value});
-  if (m.OfflineIncomeView) AddTexts(texts, {m.OfflineIncomeView->AwayText, m.OfflineIncomeView->CoinsCountText});
-  AddTexts(texts, {m.LocationName, m.LocationCurrentLevel, m.LocationDescriptionLocked,
-                   m.LocationAchievementProgressText, m.NewAchievementNameText, m.TutorialName, m.TutoralDesc,
-                   m.TutoralTimeText, m.TutorialOkText});
+  AddTexts(texts, {m.Title.Version, m.Hud.CurrentScoreText, m.Hud.CurrentCrystallText, m.Hud.CurrentLocationLevelText,
+                   m.Hud.NextLocationLevelText, m.Win.WinTitle, m.Win.WinCurrentScore, m.Win.WinTotalScore,
+                   m.Win.KillPoint, m.Win.WinCrystallsCollected, m.Win.WinCrystallsCount, m.Lose.LoseTitle,
+                   m.Lose.LoseDescription, m.Lose.LoseCurrentScore});
+  if (m.Win.WinGetADReward) AddTexts(texts, {m.Win.WinGetADReward->_value});
+  if (const OfflineIncomeView* offline = m.Global.OfflineIncomeView) {
+    AddTexts(texts, {offline->AwayText, offline->CoinsCountText});
+  }
+  AddTexts(texts, {m.Locations.LocationName, m.Locations.LocationCurrentLevel, m.Locations.LocationDescriptionLocked,
+                   m.Locations.LocationAchievementProgressText, m.NewLocation.NewAchievementNameText,
+                   m.Tutorial.TutorialName, m.Tutorial.TutoralDesc, m.Tutorial.TutoralTimeText,
+                   m.Tutorial.TutorialOkText});
   if (const CustomizeMenuFullScreenView* shop = CustomizeView(m)) {
     AddTexts(texts, {shop->CustomizeName, shop->DicePriceValue, shop->CrystallsCountText});
   }

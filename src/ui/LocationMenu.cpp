@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
-#include <utility>
 
 #include "core/GEMP.h"
 #include "core/LogSystem.h"
@@ -24,6 +23,7 @@
 #include "progression/AchievementManager.h"
 #include "ui/MainMenuView.h"
 #include "ui/SwipeElement.h"
+#include "ui/LocationMenuWidgets.h"
 #include "ui/UserInterfaceManager.h"
 
 namespace {
@@ -62,21 +62,19 @@ bool Opened(int position) {
 }  // namespace
 
 void LocationMenu::WireButtons() {
-  UIExtensions::OnClick(ui_.OpenLocationMenuButton, [this] { OpenLocationMenu(); });
-  UIExtensions::OnClick(ui_.OKLocationButton, [this] { CloseLocationMenu(); });
-  UIExtensions::OnClick(ui_.NextLocationButton, [this] { NextOrPreviousLocationInMenu(true); });
-  UIExtensions::OnClick(ui_.PrevLocationButton, [this] { NextOrPreviousLocationInMenu(false); });
-  if (ui_.SwipeLocationElement) {
-    ui_.SwipeLocationElement->Swiped.Subscribe([this](bool next) { NextOrPreviousLocationInMenu(next); });
-  }
-  UIExtensions::OnClick(ui_.SelectLocationButton, [this] { SelectNewLocation(); });
+  UIExtensions::OnClick(widgets_.OpenLocationMenuButton, [this] { OpenLocationMenu(); });
+  UIExtensions::OnClick(widgets_.OKLocationButton, [this] { CloseLocationMenu(); });
+  UIExtensions::OnClick(widgets_.NextLocationButton, [this] { NextOrPreviousLocationInMenu(true); });
+  UIExtensions::OnClick(widgets_.PrevLocationButton, [this] { NextOrPreviousLocationInMenu(false); });
+  widgets_.SwipeLocationElement->Swiped.Subscribe([this](bool next) { NextOrPreviousLocationInMenu(next); });
+  UIExtensions::OnClick(widgets_.SelectLocationButton, [this] { SelectNewLocation(); });
 }
 
 void LocationMenu::LoadLocationImages() {
   const engine::Resources& resources = ui_.scene().resources();
-  ui_._locationsImage.clear();
+  _locationsImage.clear();
   for (const Location& location : AchievementManager::Locations()) {
-    ui_._locationsImage.push_back(resources.FindSprite("Location/" + location.PrefabNamePrefix + "location_image"));
+    _locationsImage.push_back(resources.FindSprite("Location/" + location.PrefabNamePrefix + "location_image"));
   }
 }
 
@@ -84,26 +82,27 @@ void LocationMenu::OpenLocationMenu() {
   GEMP::Emit(EventType::Analytics::LocationClick);
   GEMP::Emit(EventType::Camera::ShowLevelPreview);
   GEMP::Emit(EventType::Level::ShowLevelPreview);
-  if (ui_.MainMenuView) ui_.MainMenuView->Close();
-  if (ui_._unlockedLocationId < 0) {
+  ui_.Global.MainMenuView->Close();
+  if (ui_.unlockedLocationId() < 0) {
     const auto& unlocked = AchievementManager::UnlockedLocations();
     const int current = DataManager::PlayerData().CurrentLocationIndex;
     const auto found = std::find_if(unlocked.begin(), unlocked.end(), [current](const Location& l) { return l.Id == current; });
     // A current location missing from the unlocked list (a save from another configuration) opens
     // the menu at its start.
-    ui_._currentSelectedElementInMenu = found == unlocked.end() ? 0 : static_cast<int>(found - unlocked.begin());
+    ui_.SetCurrentSelectedElementInMenu(found == unlocked.end() ? 0 : static_cast<int>(found - unlocked.begin()));
   } else {
-    ui_._currentSelectedElementInMenu = std::exchange(ui_._unlockedLocationId, -1);
+    ui_.SetCurrentSelectedElementInMenu(ui_.unlockedLocationId());
+    ui_.SetUnlockedLocationId(-1);
   }
   FillLocationMenu();
   ui_.SetBackgroundPower(Power::Disabled);
-  UIExtensions::Show(ui_.LocationMenuObject, true);
+  UIExtensions::Show(widgets_.LocationMenuObject, true);
 }
 
 const Location* LocationMenu::BrowsedLocation() const {
   const auto& unlocked = AchievementManager::UnlockedLocations();
   const auto& locked = AchievementManager::LockedLocations();
-  const int position = ui_._currentSelectedElementInMenu;
+  const int position = ui_.currentSelectedElementInMenu();
   const int unlockedCount = static_cast<int>(unlocked.size());
   if (position >= 0 && position < unlockedCount) return &unlocked[static_cast<std::size_t>(position)];
   const int lockedIndex = position - unlockedCount;
@@ -114,29 +113,31 @@ const Location* LocationMenu::BrowsedLocation() const {
 void LocationMenu::FillLocationMenu() {
   const Location* browsed = BrowsedLocation();
   if (!browsed) {
-    LogSystem::Log(fmt::format("Location menu: no location at position {0}", ui_._currentSelectedElementInMenu),
+    LogSystem::Log(fmt::format("Location menu: no location at position {0}", ui_.currentSelectedElementInMenu()),
                    LogSystem::LogImportance::important, LogSystem::NotificationType::Error);
     return;
   }
   const Location& location = *browsed;
-  UIExtensions::Show(ui_.NewLocationNotificationInMenu, location.Unlocked && !Opened(ui_._currentSelectedElementInMenu));
+  UIExtensions::Show(widgets_.NewLocationNotificationInMenu,
+                     location.Unlocked && !Opened(ui_.currentSelectedElementInMenu()));
   ShowProgress(location);
-  UIExtensions::SetText(ui_.LocationName, location.Name);
+  UIExtensions::SetText(widgets_.LocationName, location.Name);
   ShowRequirement(location);
-  UIExtensions::Show(ui_.LocationLocked, !location.Unlocked);
+  UIExtensions::Show(widgets_.LocationLocked, !location.Unlocked);
   ShowSelectState(location);
-  if (ui_.LocationImage && location.Id >= 0 && static_cast<std::size_t>(location.Id) < ui_._locationsImage.size()) {
-    ui_.LocationImage->SetSprite(ui_._locationsImage[static_cast<std::size_t>(location.Id)]);
+  if (location.Id >= 0 && static_cast<std::size_t>(location.Id) < _locationsImage.size()) {
+    widgets_.LocationImage->SetSprite(_locationsImage[static_cast<std::size_t>(location.Id)]);
   }
   GEMP::Emit(EventType::Level::SelectLevelPreview, SelectLevelPreview_Message(location.Id));
 }
 
 void LocationMenu::ShowProgress(const Location& location) {
-  UIExtensions::Show(ui_.LocationCurrentLevel, location.Unlocked);
-  UIExtensions::Show(ui_.LocationAchievementProgress, !location.Unlocked);
-  UIExtensions::Show(ui_.LocationDescriptionLocked, !location.Unlocked);
+  UIExtensions::Show(widgets_.LocationCurrentLevel, location.Unlocked);
+  UIExtensions::Show(widgets_.LocationAchievementProgress, !location.Unlocked);
+  UIExtensions::Show(widgets_.LocationDescriptionLocked, !location.Unlocked);
   if (location.Unlocked) {
-    UIExtensions::SetText(ui_.LocationCurrentLevel, fmt::format("Current level: {0}", SaturatingAdd(ProgressAt(location.Id), 1)));
+    UIExtensions::SetText(widgets_.LocationCurrentLevel,
+                          fmt::format("Current level: {0}", SaturatingAdd(ProgressAt(location.Id), 1)));
   }
 }
 
@@ -145,45 +146,44 @@ void LocationMenu::ShowRequirement(const Location& location) {
   if (location.Requirement.empty()) return;
   const LocationRequirement& first = location.Requirement.front();
   const int requiredId = static_cast<int>(first.Id);
-  UIExtensions::SetText(ui_.LocationDescriptionLocked, UnlockDescription(location, LocationNameById(requiredId), first.Level));
+  UIExtensions::SetText(widgets_.LocationDescriptionLocked,
+                        UnlockDescription(location, LocationNameById(requiredId), first.Level));
   if (location.Unlocked) return;
   const int reached = SaturatingAdd(ProgressAt(requiredId), 1);
-  if (ui_.LocationAchievementProgress) {
-    ui_.LocationAchievementProgress->SetValue(static_cast<float>(reached) / static_cast<float>(first.Level));
-  }
-  UIExtensions::SetText(ui_.LocationAchievementProgressText, fmt::format("{0} / {1}", reached, first.Level));
+  widgets_.LocationAchievementProgress->SetValue(static_cast<float>(reached) / static_cast<float>(first.Level));
+  UIExtensions::SetText(widgets_.LocationAchievementProgressText, fmt::format("{0} / {1}", reached, first.Level));
 }
 
 void LocationMenu::ShowSelectState(const Location& location) {
   const bool current = location.Id == DataManager::PlayerData().CurrentLocationIndex;
-  if (ui_.SelectLocationButton) UIExtensions::Show(ui_.SelectLocationButton->gameObject().parent(), location.Unlocked && !current);
-  UIExtensions::Show(ui_.SelectedObject, location.Unlocked && current);
+  UIExtensions::Show(widgets_.SelectLocationButton->gameObject().parent(), location.Unlocked && !current);
+  UIExtensions::Show(widgets_.SelectedObject, location.Unlocked && current);
 }
 
 void LocationMenu::NextOrPreviousLocationInMenu(bool next) {
   const int count = static_cast<int>(DataManager::BaseData().Locations.size());
-  int& position = ui_._currentSelectedElementInMenu;
-  position += next ? 1 : -1;
+  int position = ui_.currentSelectedElementInMenu() + (next ? 1 : -1);
   if (position >= count) position = 0;
   if (position < 0) position = count - 1;
+  ui_.SetCurrentSelectedElementInMenu(position);
   FillLocationMenu();
 }
 
 void LocationMenu::SelectNewLocation() {
   GEMP::Emit(EventType::Level::HideLevelPreview);
-  const int position = ui_._currentSelectedElementInMenu;
+  const int position = ui_.currentSelectedElementInMenu();
   if (!Opened(position)) {
     DataManager::PlayerData().OpenedLocations.push_back(position);
     DataManager::SavePlayerData();
   }
   GEMP::Emit(EventType::Achievement::SelectNewLocation, IEventSelectNewLocation_Message(position, true));
-  if (ui_.SelectLocationButton) UIExtensions::Show(ui_.SelectLocationButton->gameObject().parent(), false);
-  UIExtensions::Show(ui_.SelectedObject, true);
+  UIExtensions::Show(widgets_.SelectLocationButton->gameObject().parent(), false);
+  UIExtensions::Show(widgets_.SelectedObject, true);
 }
 
 void LocationMenu::CloseLocationMenu() {
-  UIExtensions::Show(ui_.LocationMenuObject, false);
-  if (ui_.MainMenuView) ui_.MainMenuView->Open();
+  UIExtensions::Show(widgets_.LocationMenuObject, false);
+  ui_.Global.MainMenuView->Open();
   GEMP::Emit(EventType::Level::HideLevelPreview);
   ui_.SetBackgroundPower(Power::Low);
 }

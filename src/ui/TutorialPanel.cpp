@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/TutorialPanelWidgets.h"
 #include "ui/UserInterfaceManager.h"
 
 namespace {
@@ -24,10 +25,6 @@ auto* At(const List& list, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < list.size() ? &list[static_cast<std::size_t>(index)] : nullptr;
 }
 
-void ShowButton(engine::Button* button, bool shown) {
-  if (button) button->gameObject().SetActive(shown);
-}
-
 }  // namespace
 
 // The interface hears a check point before the tutorial manager moves past it, so the manager's
@@ -37,16 +34,16 @@ int TutorialPanel::CurrentStage() { return TutorialManager::CurrentStage(); }
 int TutorialPanel::CurrentCheckPoint() { return TutorialManager::CurrentCheckPoint(); }
 
 void TutorialPanel::WireButtons() {
-  if (ui_.TutoralOkButton) UIExtensions::AddOnClick(*ui_.TutoralOkButton, [this] { ConfirmTutorial(); });
+  UIExtensions::OnClick(widgets_.TutoralOkButton, [this] { ConfirmTutorial(); });
 }
 
 void TutorialPanel::ShowTapTutorialForStage() {
-  if (CurrentStage() == 0) UIExtensions::Show(ui_.TapTutorial, true);
+  if (CurrentStage() == 0) UIExtensions::Show(widgets_.TapTutorial, true);
 }
 
 void TutorialPanel::NewCheckPointReached() {
-  ShowButton(ui_.TutoralOkButton, false);
-  UIExtensions::Show(ui_.TapTutorial, false);
+  UIExtensions::Show(widgets_.TutoralOkButton, false);
+  UIExtensions::Show(widgets_.TapTutorial, false);
   const auto* stage = At(DataManager::BaseData().TutorialStageData, CurrentStage());
   const TutorialCheckPoint* checkPoint = stage ? At(stage->CheckPoint, CurrentCheckPoint()) : nullptr;
   if (!checkPoint) {
@@ -78,11 +75,11 @@ void TutorialPanel::ShowTable(int kind, const std::string& label) {
   }
   SetTutorialInfo(zone->second.Name, zone->second.Description, 0, label);
   const auto* picture = kind == static_cast<int>(TableType::Slider)
-                            ? &ui_.SliderTableImage
-                            : At(ui_.TableImages, kind - static_cast<int>(TableType::Destroyable));
-  if (!ui_.TableTutorialImage || !picture || !*picture) return;
-  ui_.TableTutorialImage->SetSprite(*picture);
-  ui_.TableTutorialImage->gameObject().SetActive(true);
+                            ? &widgets_.SliderTableImage
+                            : At(widgets_.TableImages, kind - static_cast<int>(TableType::Destroyable));
+  if (!picture || !*picture) return;
+  widgets_.TableTutorialImage->SetSprite(*picture);
+  UIExtensions::Show(widgets_.TableTutorialImage, true);
 }
 
 void TutorialPanel::ShowBuff(int kind, const std::string& label) {
@@ -94,37 +91,37 @@ void TutorialPanel::ShowBuff(int kind, const std::string& label) {
     return;
   }
   SetTutorialInfo(buff->Name, buff->Description, buff->Duration, label);
-  if (auto* const* picture = At(ui_.TutoralBuffObjects, index)) UIExtensions::Show(*picture, true);
+  if (auto* const* picture = At(widgets_.TutoralBuffObjects, index)) UIExtensions::Show(*picture, true);
 }
 
 void TutorialPanel::ShowEnemy(int enemyType, const std::string& name, const std::string& description,
                               const std::string& label) {
   SetTutorialInfo(name, description, 0, label);
-  if (auto* const* picture = At(ui_.TutorialEnemyObjects, enemyType)) UIExtensions::Show(*picture, true);
+  if (auto* const* picture = At(widgets_.TutorialEnemyObjects, enemyType)) UIExtensions::Show(*picture, true);
 }
 
 void TutorialPanel::SetTutorialInfo(const std::string& name, const std::string& description, int time,
                                     const std::string& label) {
   GEMP::Emit(EventType::Game::Pause);
-  UIExtensions::Show(ui_.TutorialParentObject, true);
-  for (engine::GameObject* picture : ui_.TutoralBuffObjects) UIExtensions::Show(picture, false);
-  for (engine::GameObject* picture : ui_.TutorialEnemyObjects) UIExtensions::Show(picture, false);
-  if (ui_.TableTutorialImage) ui_.TableTutorialImage->gameObject().SetActive(false);
-  UIExtensions::SetText(ui_.TutorialName, name);
-  UIExtensions::SetText(ui_.TutoralDesc, description);
-  UIExtensions::SetText(ui_.TutorialOkText, label);
-  UIExtensions::Show(ui_.TutoralTimeParent, time > 0);
-  UIExtensions::SetText(ui_.TutoralTimeText, fmt::format("{0}", time));
+  UIExtensions::Show(widgets_.TutorialParentObject, true);
+  for (engine::GameObject* picture : widgets_.TutoralBuffObjects) UIExtensions::Show(picture, false);
+  for (engine::GameObject* picture : widgets_.TutorialEnemyObjects) UIExtensions::Show(picture, false);
+  UIExtensions::Show(widgets_.TableTutorialImage, false);
+  UIExtensions::SetText(widgets_.TutorialName, name);
+  UIExtensions::SetText(widgets_.TutoralDesc, description);
+  UIExtensions::SetText(widgets_.TutorialOkText, label);
+  UIExtensions::Show(widgets_.TutoralTimeParent, time > 0);
+  UIExtensions::SetText(widgets_.TutoralTimeText, fmt::format("{0}", time));
   ui_.SetBackgroundPower(Power::Medium);
 }
 
 void TutorialPanel::ConfirmTutorial() {
   GEMP::Emit(EventType::Game::Play);
-  UIExtensions::Show(ui_.TutorialParentObject, false);
+  UIExtensions::Show(widgets_.TutorialParentObject, false);
   ui_.SetBackgroundPower(Power::Disabled);
 }
 
 engine::Routine TutorialPanel::ShowOkButtonAfterDelay() {
   co_await engine::WaitForSeconds{kOkButtonDelay};
-  ShowButton(ui_.TutoralOkButton, true);
+  UIExtensions::Show(widgets_.TutoralOkButton, true);
 }

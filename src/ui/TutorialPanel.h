@@ -5,6 +5,7 @@
 #include "engine/routine/Routine.h"
 
 class UserInterfaceManager;
+struct TutorialPanelWidgets;
 
 // The panel a tutorial check point opens: what the table, buff or enemy ahead does. The game
 // stays paused until the player confirms, and the confirm button only appears after a moment so
@@ -13,7 +14,7 @@ class TutorialPanel {
  public:
   static constexpr float kOkButtonDelay = 1.5f;
 
-  explicit TutorialPanel(UserInterfaceManager& ui) : ui_(ui) {}
+  TutorialPanel(UserInterfaceManager& ui, TutorialPanelWidgets& widgets) : ui_(ui), widgets_(widgets) {}
 
   void WireButtons();
   void NewCheckPointReached();
@@ -32,4 +33,5 @@ class TutorialPanel {
   engine::Routine ShowOkButtonAfterDelay();
 
   UserInterfaceManager& ui_;
+  TutorialPanelWidgets& widgets_;
 };

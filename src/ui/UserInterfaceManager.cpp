@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "characters/CharacterManager.h"
 #include "core/GEMP.h"
 #include "core/GEMPMessage.h"
+#include "core/LogSystem.h"
 #include "core/SaturatingAdd.h"
 #include "core/UIExtensions.h"
 #include "core/messages/AD_Message.h"
@@ -40,9 +42,12 @@
 #include "ui/AnimationEventHandler.h"
 #include "ui/ButtonValue.h"
 #include "ui/MainMenuView.h"
+#include "ui/NewAchivementParticleSelector.h"
 #include "ui/NextLocationSlider.h"
 #include "ui/OfflineIncomeView.h"
+#include "ui/SwipeElement.h"
 #include "ui/WinScreenNextLocation.h"
+#include "ui/WidgetStandIns.h"
 #include "ui/WinViewAnimationFinisher.h"
 
 namespace {
@@ -99,7 +104,7 @@ float UserInterfaceManager::BackgroundAlpha(BackgroundPower power) {
 }
 
 void UserInterfaceManager::SetBackgroundPower(BackgroundPower power) {
-  if (BackgroundImage) BackgroundImage->color.a = BackgroundAlpha(power);
+  Global.BackgroundImage->color.a = BackgroundAlpha(power);
 }
 
 // Registered at creation, so the screens hear the start-up events of the managers made later.
@@ -108,16 +113,41 @@ void UserInterfaceManager::Awake() {
 }
 
 void UserInterfaceManager::Start() {
+  CheckWidgets();
   _unlockedLocationId = -1;
   _winTitleText = DataManager::BaseData().WinTitleText;
   _loseTitleText = DataManager::BaseData().LoseTitleText;
   WireButtons();
   const engine::Platform* platform = scene().platform();
-  UIExtensions::SetText(Version, fmt::format("ver. {0}", platform ? platform->version() : std::string_view(DICEHOP_VERSION)));
-  UIExtensions::Show(TitleParentObject, true);
-  if (TitleAnimation) TitleAnimation->Play();
-  if (WinGetADReward) WinGetADReward->SetValue(fmt::format("Get x{0}", DataManager::BaseData().AD_WinRewardRatio));
+  UIExtensions::SetText(Title.Version,
+                        fmt::format("ver. {0}", platform ? platform->version() : std::string_view(DICEHOP_VERSION)));
+  UIExtensions::Show(Title.TitleParentObject, true);
+  Title.TitleAnimation->Play();
+  Win.WinGetADReward->SetValue(fmt::format("Get x{0}", DataManager::BaseData().AD_WinRewardRatio));
   ShowStrikeThroughLines();
+}
+
+// Run once, when the layout has set everything it has: each widget it left out is reported and
+// stood in for, so that no screen needs to ask for its widgets afterwards.
+void UserInterfaceManager::CheckWidgets() {
+  WidgetStandIns standIns(gameObject());
+  const auto check = [&standIns](auto& screen) {
+    for (const std::string_view name : screen.MissingWidgets()) {
+      LogSystem::Log(fmt::format("Interface: the {0} screen has no {1}", screen.kScreen, name),
+                     LogSystem::LogImportance::veryImportant, LogSystem::NotificationType::Error);
+    }
+    using Screen = std::remove_reference_t<decltype(screen)>;
+    Screen::ForEachWidget(screen, [&standIns](std::string_view name, auto& widget) { standIns.Fill(name, widget); });
+  };
+  check(Global);
+  check(Title);
+  check(Settings);
+  check(Hud);
+  check(Win);
+  check(Lose);
+  check(Locations);
+  check(NewLocation);
+  check(Tutorial);
 }
 
 void UserInterfaceManager::OnDestroy() { Dispose(); }
@@ -127,56 +157,51 @@ void UserInterfaceManager::Dispose() {
 }
 
 void UserInterfaceManager::WireButtons() {
-  if (MainMenuView) {
-    UIExtensions::OnClick(MainMenuView->StartGameButton, [this] { StartGame(); });
-    UIExtensions::OnClick(MainMenuView->SettingsButton, [this] { OpenSettings(); });
-    MainMenuView->WatchAD.Subscribe([this] {
-      GEMP::Emit(EventType::Analytics::Resource,
-                 Analytics(Analytics::FlowType::Source, Analytics::ItemType::MainScreen, Analytics::ItemId::AD,
-                           DataManager::BaseData().RewardForWatchingAD));
-      WatchAD();
-    });
-  }
-  UIExtensions::OnClick(ContinueButton, [this] { ContinueOffer(); });
+  UIExtensions::OnClick(Global.MainMenuView->StartGameButton, [this] { StartGame(); });
+  UIExtensions::OnClick(Global.MainMenuView->SettingsButton, [this] { OpenSettings(); });
+  Global.MainMenuView->WatchAD.Subscribe([this] {
+    GEMP::Emit(EventType::Analytics::Resource,
+               Analytics(Analytics::FlowType::Source, Analytics::ItemType::MainScreen, Analytics::ItemId::AD,
+                         DataManager::BaseData().RewardForWatchingAD));
+    WatchAD();
+  });
+  UIExtensions::OnClick(Lose.ContinueButton, [this] { ContinueOffer(); });
   const auto failTryAgain = [this] {
     GEMP::Emit(EventType::Analytics::LevelFailTryAgain);
     TryAgain();
   };
-  UIExtensions::OnClick(TryAgainButton, failTryAgain);
-  UIExtensions::OnClick(TryAgainButtonWithoutADs, failTryAgain);
-  UIExtensions::OnClick(TapToPlayButton, [this] { TryAgain(); });
-  UIExtensions::OnClick(WinADTryAgain, [this] { TryAgain(); });
-  if (WinGetADReward) WinGetADReward->AddOnClick([this] { WinBonusOffer(); });
-  UIExtensions::OnClick(SettingsCloseButton, [this] { CloseSettings(); });
-  UIExtensions::OnClick(EnableMusicButton, [this] { ToggleMusic(); });
-  UIExtensions::OnClick(EnableSoundButton, [this] { ToggleSound(); });
-  if (AnimationEventHandler) AnimationEventHandler->AnimationEvent.Subscribe([this](int state) { EndLevelAnimationHandler(state); });
-  if (WinADRewardAnimationEventHandler) {
-    WinADRewardAnimationEventHandler->AnimationEvent.Subscribe([this](int value) { WinAnimationAnimHandle(value); });
-  }
-  if (OfflineIncomeView) OfflineIncomeView->Collect.Subscribe([this] { CollectOfflineIncome(); });
+  UIExtensions::OnClick(Lose.TryAgainButton, failTryAgain);
+  UIExtensions::OnClick(Lose.TryAgainButtonWithoutADs, failTryAgain);
+  UIExtensions::OnClick(Win.TapToPlayButton, [this] { TryAgain(); });
+  UIExtensions::OnClick(Win.WinADTryAgain, [this] { TryAgain(); });
+  Win.WinGetADReward->AddOnClick([this] { WinBonusOffer(); });
+  UIExtensions::OnClick(Settings.SettingsCloseButton, [this] { CloseSettings(); });
+  UIExtensions::OnClick(Settings.EnableMusicButton, [this] { ToggleMusic(); });
+  UIExtensions::OnClick(Settings.EnableSoundButton, [this] { ToggleSound(); });
+  Win.AnimationEventHandler->AnimationEvent.Subscribe([this](int state) { EndLevelAnimationHandler(state); });
+  Win.WinADRewardAnimationEventHandler->AnimationEvent.Subscribe([this](int value) { WinAnimationAnimHandle(value); });
+  Global.OfflineIncomeView->Collect.Subscribe([this] { CollectOfflineIncome(); });
   locationMenu_.WireButtons();
   newLocationPopup_.WireButtons();
   tutorialPanel_.WireButtons();
 }
 
 void UserInterfaceManager::ShowStrikeThroughLines() {
-  UIExtensions::Show(MusicButtonDisableLine, !AudioManager::IsMusicEnabled());
-  UIExtensions::Show(SoundeButtonDisableLine, !AudioManager::IsSoundsEnabled());
+  UIExtensions::Show(Settings.MusicButtonDisableLine, !AudioManager::IsMusicEnabled());
+  UIExtensions::Show(Settings.SoundeButtonDisableLine, !AudioManager::IsSoundsEnabled());
 }
 
 void UserInterfaceManager::ShowLevelNumbers(int current) {
-  UIExtensions::SetText(CurrentLocationLevelText, fmt::format("{0}", SaturatingAdd(current, 1)));
-  UIExtensions::SetText(NextLocationLevelText, fmt::format("{0}", SaturatingAdd(current, 2)));
+  UIExtensions::SetText(Hud.CurrentLocationLevelText, fmt::format("{0}", SaturatingAdd(current, 1)));
+  UIExtensions::SetText(Hud.NextLocationLevelText, fmt::format("{0}", SaturatingAdd(current, 2)));
 }
 
 void UserInterfaceManager::ResetHud() {
-  UIExtensions::SetText(CurrentScoreText, currentScoreTemplate);
+  UIExtensions::SetText(Hud.CurrentScoreText, currentScoreTemplate);
   UpdateInGameCrystalls();
-  if (MainMenuView && MainMenuView->MenuTotalJumpScoreText) {
-    MainMenuView->MenuTotalJumpScoreText->text = fmt::format("{0}", AchievementManager::TotalJumpScore());
-  }
-  if (LevelProgress) LevelProgress->SetValue(0);
+  UIExtensions::SetText(Global.MainMenuView->MenuTotalJumpScoreText,
+                        fmt::format("{0}", AchievementManager::TotalJumpScore()));
+  Hud.LevelProgress->SetValue(0);
 }
 
 // ---- loading ----
@@ -184,15 +209,15 @@ void UserInterfaceManager::ResetHud() {
 void UserInterfaceManager::LoadGame(const Payload&) {
   GEMP::Emit(EventType::AD::HideBanner);
   SetBackgroundPower(BackgroundPower::Disabled);
-  UIExtensions::Show(LoseParent, false);
-  UIExtensions::Show(WinParent, false);
-  if (WinViewAnimationFinisher) WinViewAnimationFinisher->ResetParams();
-  if (EndLevelAnimator) EndLevelAnimator->SetInteger(kState, kStateNone);
-  UIExtensions::Show(GameInfo, true);
-  UIExtensions::Show(TitleParentObject, true);
-  if (TitleAnimation) TitleAnimation->Play();
-  UIExtensions::Show(InGameParentObject, false);
-  UIExtensions::Show(LocationMenuObject, false);
+  UIExtensions::Show(Lose.LoseParent, false);
+  UIExtensions::Show(Win.WinParent, false);
+  Win.WinViewAnimationFinisher->ResetParams();
+  Global.EndLevelAnimator->SetInteger(kState, kStateNone);
+  UIExtensions::Show(Global.GameInfo, true);
+  UIExtensions::Show(Title.TitleParentObject, true);
+  Title.TitleAnimation->Play();
+  UIExtensions::Show(Hud.InGameParentObject, false);
+  UIExtensions::Show(Locations.LocationMenuObject, false);
   ResetHud();
   ShowLevelNumbers(CurrentLocationProgress());
 }
@@ -202,7 +227,7 @@ void UserInterfaceManager::LoadingProgress(const Payload& data) {
   if (!data.Is<float>() && !data.Is<int>()) return;
   const float target = data.Is<float>() ? data.As<float>() : static_cast<float>(data.As<int>());
   StopAllRoutines();
-  StartRoutine(FillBarWithDelay(LoadingBar, target));
+  StartRoutine(FillBarWithDelay(Title.LoadingBar, target));
 }
 
 engine::Routine UserInterfaceManager::FillBarWithDelay(engine::Slider* slider, float value) {
@@ -219,21 +244,19 @@ engine::Routine UserInterfaceManager::FillBarWithDelay(engine::Slider* slider, f
 
 void UserInterfaceManager::LoadingFinish(const Payload&) {
   SetBackgroundPower(BackgroundPower::Low);
-  UIExtensions::Show(TitleParentObject, false);
+  UIExtensions::Show(Title.TitleParentObject, false);
   if (IsTutorialNow()) {
     StartGame();
-  } else if (MainMenuView) {
-    MainMenuView->Open();
+  } else {
+    Global.MainMenuView->Open();
   }
   if (_offlineIncomeData) {
     const OfflineIncome_Message income = *std::exchange(_offlineIncomeData, std::nullopt);
-    if (OfflineIncomeView) {
-      // Two ints multiplied in 64 bits cannot overflow.
-      const std::int64_t seconds = std::int64_t{income.Time} * DataManager::BaseData().IncomeIntervalOffline;
-      OfflineIncomeView->Open(seconds, income.Money, true);
-    }
+    // Two ints multiplied in 64 bits cannot overflow.
+    const std::int64_t seconds = std::int64_t{income.Time} * DataManager::BaseData().IncomeIntervalOffline;
+    Global.OfflineIncomeView->Open(seconds, income.Money, true);
   }
-  UIExtensions::Show(GameInfo, false);
+  UIExtensions::Show(Global.GameInfo, false);
   GEMP::Emit(EventType::AD::ShowBanner);
 }
 
@@ -252,22 +275,23 @@ void UserInterfaceManager::StartGame() {
   GEMP::Emit(EventType::Analytics::LevelStart, start);
   SetBackgroundPower(BackgroundPower::Disabled);
   UpdateInGameCrystalls();
-  if (MainMenuView) MainMenuView->Close();
-  UIExtensions::Show(GameInfo, false);
-  UIExtensions::Show(InGameParentObject, true);
-  if (BonusLevelAnimation && player.CurrentLevelDataValue(DataManager::BaseData()).LevelType == LevelType::Bonus) {
-    BonusLevelAnimation->Play();
+  Global.MainMenuView->Close();
+  UIExtensions::Show(Global.GameInfo, false);
+  UIExtensions::Show(Hud.InGameParentObject, true);
+  if (player.CurrentLevelDataValue(DataManager::BaseData()).LevelType == LevelType::Bonus) {
+    Hud.BonusLevelAnimation->Play();
   }
   GEMP::Emit(EventType::InputManager::InputBlock, false);
 }
 
 void UserInterfaceManager::UpdateInGameCrystalls() {
-  UIExtensions::SetText(CurrentCrystallText, fmt::format("{0}", SaturatingAdd(Balance(), Collected())));
+  UIExtensions::SetText(Hud.CurrentCrystallText, fmt::format("{0}", SaturatingAdd(Balance(), Collected())));
 }
 
 void UserInterfaceManager::AddJumpScore(const Payload&) {
-  UIExtensions::SetText(CurrentScoreText, fmt::format("{0}", SaturatingAdd(AchievementManager::CurrentJumpScore(), 1)));
-  if (LevelProgress) LevelProgress->SetValue(CurrentLevelProgress());
+  UIExtensions::SetText(Hud.CurrentScoreText,
+                        fmt::format("{0}", SaturatingAdd(AchievementManager::CurrentJumpScore(), 1)));
+  Hud.LevelProgress->SetValue(CurrentLevelProgress());
 }
 
 float UserInterfaceManager::CurrentLevelProgress() const {
@@ -289,12 +313,12 @@ void UserInterfaceManager::StartTutorialStage(const Payload&) {
 
 void UserInterfaceManager::ContinueGame(const Payload&) {
   SetBackgroundPower(BackgroundPower::Disabled);
-  UIExtensions::Show(LoseParent, false);
-  if (EndLevelAnimator) EndLevelAnimator->SetInteger(kState, kStateNone);
-  if (MainMenuView) MainMenuView->Close();
-  UIExtensions::Show(InGameParentObject, true);
+  UIExtensions::Show(Lose.LoseParent, false);
+  Global.EndLevelAnimator->SetInteger(kState, kStateNone);
+  Global.MainMenuView->Close();
+  UIExtensions::Show(Hud.InGameParentObject, true);
   UpdateInGameCrystalls();
-  UIExtensions::SetText(CurrentScoreText, currentScoreTemplate);
+  UIExtensions::SetText(Hud.CurrentScoreText, currentScoreTemplate);
 }
 
 // ---- win ----
@@ -308,27 +332,28 @@ void UserInterfaceManager::PlayerWinGame(const Payload&) {
 void UserInterfaceManager::TutorialWinView(const Payload& data) { PlayerWinGame(data); }
 
 engine::Routine UserInterfaceManager::WinRoutine() {
-  if (LevelProgress) LevelProgress->SetValue(1);
+  Hud.LevelProgress->SetValue(1);
   co_await engine::WaitForSeconds{kEndOfLevelDelay};
-  UIExtensions::Show(BonusLevelTextObject, false);
-  UIExtensions::Show(InGameParentObject, false);
+  UIExtensions::Show(Hud.BonusLevelTextObject, false);
+  UIExtensions::Show(Hud.InGameParentObject, false);
   SetBackgroundPower(BackgroundPower::Medium);
-  UIExtensions::SetText(WinCurrentScore, fmt::format("{0}", AchievementManager::CurrentJumpScore()));
-  UIExtensions::SetText(WinTotalScore, fmt::format("{0}", AchievementManager::TotalJumpScore()));
-  UIExtensions::SetText(KillPoint, fmt::format("{0}", CharacterManager::PlayerLevel()));
-  UIExtensions::SetText(WinTitle, RandomTitle(_winTitleText));
-  UIExtensions::Show(WinParent, true);
+  UIExtensions::SetText(Win.WinCurrentScore, fmt::format("{0}", AchievementManager::CurrentJumpScore()));
+  UIExtensions::SetText(Win.WinTotalScore, fmt::format("{0}", AchievementManager::TotalJumpScore()));
+  UIExtensions::SetText(Win.KillPoint, fmt::format("{0}", CharacterManager::PlayerLevel()));
+  UIExtensions::SetText(Win.WinTitle, RandomTitle(_winTitleText));
+  UIExtensions::Show(Win.WinParent, true);
   ShowWinCrystals();
-  UIExtensions::Show(WithADState, false);
-  UIExtensions::Show(WithoutADState, false);
+  UIExtensions::Show(Win.WithADState, false);
+  UIExtensions::Show(Win.WithoutADState, false);
   ShowNextLocationProgress();
-  if (EndLevelAnimator) EndLevelAnimator->SetInteger(kState, kStateWin);
+  Global.EndLevelAnimator->SetInteger(kState, kStateWin);
 }
 
 void UserInterfaceManager::ShowWinCrystals() {
   CommitWinCrystals();
-  UIExtensions::SetText(WinCrystallsCollected, fmt::format("{0}", ResourceManager::HasPrevTransactionResourceByType(ResourceType::MONEY)));
-  UIExtensions::SetText(WinCrystallsCount, fmt::format("{0}", Balance()));
+  UIExtensions::SetText(Win.WinCrystallsCollected,
+                        fmt::format("{0}", ResourceManager::HasPrevTransactionResourceByType(ResourceType::MONEY)));
+  UIExtensions::SetText(Win.WinCrystallsCount, fmt::format("{0}", Balance()));
 }
 
 // Once per win: the level is saved as won at once, so its crystals must not wait for the win
@@ -348,23 +373,23 @@ void UserInterfaceManager::OnApplicationPause(bool paused) {
 void UserInterfaceManager::OnApplicationQuit() { CommitWinCrystals(); }
 
 void UserInterfaceManager::ShowNextLocationProgress() {
-  if (!NextLocationSlider) return;
+  if (!Win.NextLocationSlider) return;
   const WinScreenNextLocation next = WinScreenNextLocation::For(DataManager::BaseData(), DataManager::PlayerData());
-  NextLocationSlider->SetStartProgres(next.current, next.total,
+  Win.NextLocationSlider->SetStartProgres(next.current, next.total,
                                       scene().resources().FindSprite(next.target.IconSpritePath()), next.target.Name);
 }
 
 void UserInterfaceManager::EndLevelAnimationHandler(int) {
   auto after = [this] {
     GEMP::Emit(EventType::Achievement::JumpScoreCalculated);
-    if (NextLocationSlider && NextLocationSlider->CompleteProgress() && newLocationPopup_.HasQueuedPopups()) {
+    if (Win.NextLocationSlider && Win.NextLocationSlider->CompleteProgress() && newLocationPopup_.HasQueuedPopups()) {
       CheckAndShowNewAchievementWindow([this] { FinishWin(); });
     } else {
       FinishWin();
     }
   };
-  if (NextLocationSlider) {
-    NextLocationSlider->ShowUpdateProgress(after);
+  if (Win.NextLocationSlider) {
+    Win.NextLocationSlider->ShowUpdateProgress(after);
   } else {
     after();
   }
@@ -376,16 +401,16 @@ void UserInterfaceManager::CheckAndShowNewAchievementWindow(std::function<void()
 
 void UserInterfaceManager::FinishWin() {
   const bool offerAd = ADManager::IsInterstitialAdvAvailable() && !IsTutorialNow();
-  UIExtensions::Show(WithADState, offerAd);
-  UIExtensions::Show(WithoutADState, !offerAd);
-  if (EndLevelAnimator) EndLevelAnimator->SetInteger(kState, kStateWinFinished);
+  UIExtensions::Show(Win.WithADState, offerAd);
+  UIExtensions::Show(Win.WithoutADState, !offerAd);
+  Global.EndLevelAnimator->SetInteger(kState, kStateWinFinished);
 }
 
 void UserInterfaceManager::WinBonusOffer() { RequestRewarded(GEMPMessage(EventType::AD::WinReward, std::nullopt)); }
 
 void UserInterfaceManager::I_EventWinReward(const Payload&) {
-  if (WinADRewardAnimation) WinADRewardAnimation->Play();
-  UIExtensions::Show(WithADState, false);
+  Win.WinADRewardAnimation->Play();
+  UIExtensions::Show(Win.WithADState, false);
 }
 
 void UserInterfaceManager::WinAnimationAnimHandle(int) {
@@ -394,8 +419,8 @@ void UserInterfaceManager::WinAnimationAnimHandle(int) {
   ResourceManager::AddResourceByType(ResourceType::MONEY, bonus, false);
   GEMP::Emit(EventType::Analytics::LevelCompleteCollect, false);
   DataManager::SavePlayerData();
-  UIExtensions::SetText(WinCrystallsCollected, fmt::format("{0}", bonus + last));
-  UIExtensions::Show(WithoutADState, true);
+  UIExtensions::SetText(Win.WinCrystallsCollected, fmt::format("{0}", bonus + last));
+  UIExtensions::Show(Win.WithoutADState, true);
 }
 
 // ---- lose ----
@@ -408,20 +433,20 @@ void UserInterfaceManager::PlayerLoseGame(const Payload&) {
 engine::Routine UserInterfaceManager::LoseRoutine() {
   co_await engine::WaitForSeconds{kEndOfLevelDelay};
   EnsureOneCrystal();
-  UIExtensions::SetText(LoseCurrentScore, fmt::format("{0}", Collected()));
-  UIExtensions::Show(BonusLevelTextObject, false);
-  UIExtensions::Show(InGameParentObject, false);
+  UIExtensions::SetText(Lose.LoseCurrentScore, fmt::format("{0}", Collected()));
+  UIExtensions::Show(Hud.BonusLevelTextObject, false);
+  UIExtensions::Show(Hud.InGameParentObject, false);
   SetBackgroundPower(BackgroundPower::Medium);
-  UIExtensions::Show(WithAD, false);
-  UIExtensions::Show(WithoutAD, false);
-  UIExtensions::SetText(LoseTitle, RandomTitle(_loseTitleText));
-  const float progress = LevelProgress ? LevelProgress->value() : 0;
-  UIExtensions::SetText(LoseDescription, fmt::format("{0}% done!", static_cast<int>(progress * 100)));
-  UIExtensions::Show(LoseParent, true);
-  if (EndLevelAnimator) EndLevelAnimator->SetInteger(kState, kStateLose);
+  UIExtensions::Show(Lose.WithAD, false);
+  UIExtensions::Show(Lose.WithoutAD, false);
+  UIExtensions::SetText(Lose.LoseTitle, RandomTitle(_loseTitleText));
+  const int done = static_cast<int>(Hud.LevelProgress->value() * 100);
+  UIExtensions::SetText(Lose.LoseDescription, fmt::format("{0}% done!", done));
+  UIExtensions::Show(Lose.LoseParent, true);
+  Global.EndLevelAnimator->SetInteger(kState, kStateLose);
   const bool offerAd = ADManager::IsInterstitialAdvAvailable();
-  UIExtensions::Show(WithAD, offerAd);
-  UIExtensions::Show(WithoutAD, !offerAd);
+  UIExtensions::Show(Lose.WithAD, offerAd);
+  UIExtensions::Show(Lose.WithoutAD, !offerAd);
 }
 
 void UserInterfaceManager::ContinueOffer() {
@@ -452,7 +477,7 @@ void UserInterfaceManager::TryAgain() {
 }
 
 void UserInterfaceManager::TryAgainGame(const Payload& data) {
-  if (LoadingBar) LoadingBar->SetValue(0);
+  Title.LoadingBar->SetValue(0);
   LoadGame(data);
 }
 
@@ -463,50 +488,49 @@ void UserInterfaceManager::TutorialComplete(const Payload& data) { TryAgainGame(
 void UserInterfaceManager::OpenSettings() {
   GEMP::Emit(EventType::Analytics::SettingsClick);
   SetBackgroundPower(BackgroundPower::High);
-  if (MainMenuView) MainMenuView->Close();
-  UIExtensions::Show(SettingsParentObject, true);
+  Global.MainMenuView->Close();
+  UIExtensions::Show(Settings.SettingsParentObject, true);
 }
 
 void UserInterfaceManager::CloseSettings() {
   SetBackgroundPower(BackgroundPower::Low);
-  if (MainMenuView) MainMenuView->Open();
-  UIExtensions::Show(SettingsParentObject, false);
+  Global.MainMenuView->Open();
+  UIExtensions::Show(Settings.SettingsParentObject, false);
 }
 
 // The audio manager flips the setting; what is on now is struck through after the press.
 void UserInterfaceManager::ToggleMusic() {
-  UIExtensions::Show(MusicButtonDisableLine, AudioManager::IsMusicEnabled());
+  UIExtensions::Show(Settings.MusicButtonDisableLine, AudioManager::IsMusicEnabled());
   GEMP::Emit(EventType::Audio::ChangeMusicSettings);
 }
 
 void UserInterfaceManager::ToggleSound() {
-  UIExtensions::Show(SoundeButtonDisableLine, AudioManager::IsSoundsEnabled());
+  UIExtensions::Show(Settings.SoundeButtonDisableLine, AudioManager::IsSoundsEnabled());
   GEMP::Emit(EventType::Audio::ChangeSoundSettings);
 }
 
 // ---- resources and advertisements ----
 
 void UserInterfaceManager::I_UpdateResource(const Payload&) {
-  if (MainMenuView) {
-    MainMenuView->UpdateCoinsCount();
-    MainMenuView->UpdateUpgradeTabs();
-  }
+  Global.MainMenuView->UpdateCoinsCount();
+  Global.MainMenuView->UpdateUpgradeTabs();
   UpdateInGameCrystalls();
-  UIExtensions::SetText(WinCrystallsCount, fmt::format("{0}", Balance()));
+  UIExtensions::SetText(Win.WinCrystallsCount, fmt::format("{0}", Balance()));
 }
 
 void UserInterfaceManager::I_UpgradeLevelUpSuccess(const Payload&) {
-  if (MainMenuView) MainMenuView->UpdateUpgradeTabs();
+  Global.MainMenuView->UpdateUpgradeTabs();
 }
 
 void UserInterfaceManager::I_ADLoaded(const Payload&) {
-  if (!MainMenuView) return;
-  MainMenuView->UpdateUpgradeTabs();
-  MainMenuView->UpdateAdButtonState();
+  Global.MainMenuView->UpdateUpgradeTabs();
+  Global.MainMenuView->UpdateAdButtonState();
 }
 
 void UserInterfaceManager::I_ShowHideADBlockScreen(const Payload& data) {
-  if (const auto* message = data.Record<ShowHideADBlockScreen_Message>()) UIExtensions::Show(ADBlocker, message->IsActive);
+  if (const auto* message = data.Record<ShowHideADBlockScreen_Message>()) {
+    UIExtensions::Show(Global.ADBlocker, message->IsActive);
+  }
 }
 
 void UserInterfaceManager::WatchAD() {
@@ -536,7 +560,7 @@ void UserInterfaceManager::I_CollectOfflineIncome(const Payload&) { StartRoutine
 
 engine::Routine UserInterfaceManager::CloseOfflineIncomeNextFrame() {
   co_await engine::NextFrame{};
-  if (OfflineIncomeView) OfflineIncomeView->Close();
+  Global.OfflineIncomeView->Close();
 }
 
 // ---- location pictures, popups, tutorial panel ----

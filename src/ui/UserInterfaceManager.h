@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,38 +30,28 @@
 #include "core/messages/OfflineIncome_Message.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "ui/GlobalWidgets.h"
+#include "ui/HudWidgets.h"
 #include "ui/LocationMenu.h"
+#include "ui/LocationMenuWidgets.h"
+#include "ui/LoseWidgets.h"
 #include "ui/NewLocationPopup.h"
+#include "ui/NewLocationPopupWidgets.h"
+#include "ui/SettingsWidgets.h"
+#include "ui/TitleWidgets.h"
 #include "ui/TutorialPanel.h"
+#include "ui/TutorialPanelWidgets.h"
+#include "ui/WinWidgets.h"
 
 namespace engine {
-class Animation;
-class Animator;
-class Button;
-class Canvas;
-class GameObject;
-class Image;
 class Slider;
-struct Sprite;
-class Text;
 }  // namespace engine
-
-class AnimationEventHandler;
-class ButtonValue;
-class MainMenuView;
-class NewAchivementParticleSelector;
-class OfflineIncomeView;
-class SwipeElement;
-class WinViewAnimationFinisher;
-namespace Assets::Scripts::UI::Components {
-class NextLocationSlider;
-}
 
 // Owns every screen: title and loading, main menu, settings, the heads-up display, win and
 // lose, the location menu, the new-location popups, the tutorial panel, the advertisement
 // blocker and the dimmer behind panels. It only listens to the bus and turns presses into
-// events; all widgets come from the scene layout. The location menu, the popups and the tutorial
-// panel keep their behaviour in classes of their own that work on these widgets.
+// events; all widgets come from the scene layout, grouped by screen. The location menu, the popups
+// and the tutorial panel keep their behaviour in classes of their own that work on their groups.
 class UserInterfaceManager : public engine::Component,
                              public IEventGame,
                              public IEventGameWin,
@@ -99,107 +87,16 @@ class UserInterfaceManager : public engine::Component,
   static constexpr int kLoadingBarFrames = 25;
   static constexpr float kEndOfLevelDelay = 1;
 
-  // Set by the layout. global
-  engine::GameObject* ADBlocker = nullptr;
-  engine::Image* BackgroundImage = nullptr;
-  engine::GameObject* GameInfo = nullptr;
-  engine::Canvas* MainCanvas = nullptr;
-  // title
-  engine::GameObject* TitleParentObject = nullptr;
-  engine::Text* Version = nullptr;
-  engine::Slider* LoadingBar = nullptr;
-  // Replayed whenever the title comes up; its end is what finishes loading.
-  engine::Animation* TitleAnimation = nullptr;
-  // menu
-  ::MainMenuView* MainMenuView = nullptr;
-  // settings
-  engine::GameObject* SettingsParentObject = nullptr;
-  engine::Button* EnableMusicButton = nullptr;
-  engine::Button* EnableSoundButton = nullptr;
-  engine::GameObject* MusicButtonDisableLine = nullptr;
-  engine::GameObject* SoundeButtonDisableLine = nullptr;
-  engine::Button* SettingsCloseButton = nullptr;
-  // HUD
-  engine::GameObject* InGameParentObject = nullptr;
-  engine::Text* CurrentScoreText = nullptr;
-  engine::Text* CurrentCrystallText = nullptr;
-  engine::Slider* LevelProgress = nullptr;
-  engine::Text* CurrentLocationLevelText = nullptr;
-  engine::Text* NextLocationLevelText = nullptr;
-  engine::Animation* BonusLevelAnimation = nullptr;
-  engine::GameObject* BonusLevelTextObject = nullptr;
-  // win
-  engine::GameObject* WinParent = nullptr;
-  engine::Text* WinTitle = nullptr;
-  engine::Text* WinCurrentScore = nullptr;
-  engine::Text* WinTotalScore = nullptr;
-  engine::Text* KillPoint = nullptr;
-  engine::Text* WinCrystallsCollected = nullptr;
-  engine::Text* WinCrystallsCount = nullptr;
-  engine::GameObject* WithADState = nullptr;
-  engine::GameObject* WithoutADState = nullptr;
-  ButtonValue* WinGetADReward = nullptr;
-  engine::Button* WinADTryAgain = nullptr;
-  engine::Button* TapToPlayButton = nullptr;
-  engine::Animation* WinADRewardAnimation = nullptr;
-  ::AnimationEventHandler* WinADRewardAnimationEventHandler = nullptr;
-  ::AnimationEventHandler* AnimationEventHandler = nullptr;
-  ::Assets::Scripts::UI::Components::NextLocationSlider* NextLocationSlider = nullptr;
-  ::WinViewAnimationFinisher* WinViewAnimationFinisher = nullptr;
-  engine::GameObject* WinDiceObject = nullptr;
-  engine::GameObject* WinDiceTextObject = nullptr;
-  // lose
-  engine::GameObject* LoseParent = nullptr;
-  engine::Text* LoseTitle = nullptr;
-  engine::Text* LoseDescription = nullptr;
-  engine::Text* LoseCurrentScore = nullptr;
-  engine::GameObject* WithAD = nullptr;
-  engine::GameObject* WithoutAD = nullptr;
-  engine::Button* ContinueButton = nullptr;
-  engine::Button* TryAgainButton = nullptr;
-  engine::Button* TryAgainButtonWithoutADs = nullptr;
-  // both
-  engine::Animator* EndLevelAnimator = nullptr;
-  // offline
-  ::OfflineIncomeView* OfflineIncomeView = nullptr;
-  // location menu
-  engine::GameObject* LocationMenuObject = nullptr;
-  engine::Button* OpenLocationMenuButton = nullptr;
-  engine::Button* OKLocationButton = nullptr;
-  engine::Button* NextLocationButton = nullptr;
-  engine::Button* PrevLocationButton = nullptr;
-  SwipeElement* SwipeLocationElement = nullptr;
-  // Its parent object is what shows or hides it.
-  engine::Button* SelectLocationButton = nullptr;
-  engine::GameObject* SelectedObject = nullptr;
-  engine::Text* LocationName = nullptr;
-  engine::Image* LocationImage = nullptr;
-  engine::GameObject* LocationLocked = nullptr;
-  engine::Text* LocationCurrentLevel = nullptr;
-  engine::Text* LocationDescriptionLocked = nullptr;
-  engine::Slider* LocationAchievementProgress = nullptr;
-  engine::Text* LocationAchievementProgressText = nullptr;
-  engine::GameObject* NewLocationNotificationInMenu = nullptr;
-  // new-location popup
-  engine::GameObject* NewAchievementParent = nullptr;
-  engine::Text* NewAchievementNameText = nullptr;
-  engine::Button* NewAchievementCloseButton = nullptr;
-  engine::Button* SelectNewLocationbutton = nullptr;
-  ::NewAchivementParticleSelector* NewAchivementParticleSelector = nullptr;
-  // tutorial panel
-  engine::GameObject* TutorialParentObject = nullptr;
-  engine::GameObject* TapTutorial = nullptr;
-  engine::Text* TutorialName = nullptr;
-  engine::Text* TutoralDesc = nullptr;
-  engine::GameObject* TutoralTimeParent = nullptr;
-  engine::Text* TutoralTimeText = nullptr;
-  engine::Button* TutoralOkButton = nullptr;
-  engine::Text* TutorialOkText = nullptr;
-  std::vector<engine::GameObject*> TutoralBuffObjects;    // by buff index: Buf1 first
-  std::vector<engine::GameObject*> TutorialEnemyObjects;  // by enemy type
-  engine::Image* TableTutorialImage = nullptr;
-  std::vector<std::shared_ptr<const engine::Sprite>> TableImages;  // by table kind - Destroyable
-  std::shared_ptr<const engine::Sprite> SliderTableImage;  // the slider has no place among those
+  // Set by the layout, one group per screen; Start checks them once.
+  GlobalWidgets Global;
+  TitleWidgets Title;
+  SettingsWidgets Settings;
+  HudWidgets Hud;
+  WinWidgets Win;
+  LoseWidgets Lose;
+  LocationMenuWidgets Locations;
+  NewLocationPopupWidgets NewLocation;
+  TutorialPanelWidgets Tutorial;
 
   static float BackgroundAlpha(BackgroundPower power);
   void SetBackgroundPower(BackgroundPower power);
@@ -224,11 +121,12 @@ class UserInterfaceManager : public engine::Component,
   const std::optional<int>& restartLocation() const { return _restartLocation; }
   const std::optional<OfflineIncome_Message>& offlineIncomeData() const { return _offlineIncomeData; }
   int unlockedLocationId() const { return _unlockedLocationId; }
+  void SetUnlockedLocationId(int locationId) { _unlockedLocationId = locationId; }
   // The browsed position, shared by the location and customization menus.
   int currentSelectedElementInMenu() const { return _currentSelectedElementInMenu; }
   void SetCurrentSelectedElementInMenu(int position) { _currentSelectedElementInMenu = position; }
-  int currentShowNewLocation() const { return _currentShowNewLocation; }
-  std::size_t queuedAchievementPopups() const { return _unlockedAchievementAction.size(); }
+  int currentShowNewLocation() const { return newLocationPopup_.currentShowNewLocation(); }
+  std::size_t queuedAchievementPopups() const { return newLocationPopup_.queuedPopups(); }
 
   // IEventGame
   void LoadGame(const Payload& data) override;
@@ -275,6 +173,7 @@ class UserInterfaceManager : public engine::Component,
   void OnApplicationQuit() override;
 
  private:
+  void CheckWidgets();
   void WireButtons();
   void ShowStrikeThroughLines();
   void ShowLevelNumbers(int current);
@@ -307,18 +206,11 @@ class UserInterfaceManager : public engine::Component,
   std::optional<OfflineIncome_Message> _offlineIncomeData;
   int _unlockedLocationId = -1;
   int _currentSelectedElementInMenu = 0;
-  std::vector<std::shared_ptr<const engine::Sprite>> _locationsImage;  // by location Id
-  std::deque<std::function<void()>> _unlockedAchievementAction;
-  std::function<void()> _achivementCloseCallback;
-  int _currentShowNewLocation = -1;
   bool _winCrystalsPending = false;  // from the win until its crystals are in the balance
 
-  friend class LocationMenu;
-  friend class NewLocationPopup;
-  friend class TutorialPanel;
-  LocationMenu locationMenu_{*this};
-  NewLocationPopup newLocationPopup_{*this};
-  TutorialPanel tutorialPanel_{*this};
+  LocationMenu locationMenu_{*this, Locations};
+  NewLocationPopup newLocationPopup_{*this, NewLocation};
+  TutorialPanel tutorialPanel_{*this, Tutorial};
 
   // Last, so the listener leaves the bus before anything it holds goes.
   BusSubscription subscription_;

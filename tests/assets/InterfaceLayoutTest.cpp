@@ -89,8 +89,8 @@ class InterfaceTest : public ProgressionTest {
     return texts.value(name, std::string());
   }
 
-  float Dimmer() const { return ui->BackgroundImage->color.a; }
-  int State() const { return ui->EndLevelAnimator->GetInteger(UserInterfaceManager::kState); }
+  float Dimmer() const { return ui->Global.BackgroundImage->color.a; }
+  int State() const { return ui->Global.EndLevelAnimator->GetInteger(UserInterfaceManager::kState); }
   int Count(std::string_view event) const {
     int count = 0;
     for (const auto& e : emitted) count += e.event == event ? 1 : 0;
@@ -104,7 +104,7 @@ class InterfaceTest : public ProgressionTest {
 
   void Play() {
     ToMainMenu();
-    ui->MainMenuView->StartGameButton->Click();
+    ui->Global.MainMenuView->StartGameButton->Click();
   }
 
   static void Collect(int crystals) { ResourceManager::AddResourceByType(ResourceType::MONEY, crystals, true); }
@@ -131,7 +131,7 @@ TEST_F(InterfaceTest, StartsOnTheTitleWithTheVersionAndTheRewardRatio) {
     EXPECT_TRUE(InterfaceState::Texts(*ui).contains(text)) << text;
   }
   EXPECT_EQ(TextOf("Version"), std::string("ver. ") + DICEHOP_VERSION);
-  EXPECT_EQ(ui->WinGetADReward->_value->text, "Get x3");
+  EXPECT_EQ(ui->Win.WinGetADReward->_value->text, "Get x3");
 }
 
 TEST_F(InterfaceTest, ScreenFlowFromLoadThroughLoseContinueWinAndRestart) {
@@ -148,7 +148,7 @@ TEST_F(InterfaceTest, ScreenFlowFromLoadThroughLoseContinueWinAndRestart) {
   EXPECT_FLOAT_EQ(Dimmer(), 0.3f);
   EXPECT_EQ(Count("AD.ShowBanner"), 1);
 
-  ui->MainMenuView->StartGameButton->Click();
+  ui->Global.MainMenuView->StartGameButton->Click();
   EXPECT_TRUE(Shown("InGameParentObject"));
   EXPECT_FALSE(Shown("MainMenu"));
   EXPECT_FLOAT_EQ(Dimmer(), 0);
@@ -167,7 +167,7 @@ TEST_F(InterfaceTest, ScreenFlowFromLoadThroughLoseContinueWinAndRestart) {
   EXPECT_EQ(State(), UserInterfaceManager::kStateLose);
 
   emitted.clear();
-  ui->ContinueButton->Click();
+  ui->Lose.ContinueButton->Click();
   ASSERT_GE(emitted.size(), 3u);
   EXPECT_EQ(emitted[0].event, "Audio.PlayClick");
   EXPECT_EQ(emitted[1].event, "Analytics.LevelFailContinue");
@@ -192,7 +192,7 @@ TEST_F(InterfaceTest, ScreenFlowFromLoadThroughLoseContinueWinAndRestart) {
   EXPECT_TRUE(Shown("WithoutADState"));
 
   emitted.clear();
-  ui->TapToPlayButton->Click();
+  ui->Win.TapToPlayButton->Click();
   const AD_Message& restart = Only<AD_Message>("AD.Watch");
   EXPECT_EQ(restart.ADType, ADType::Interstitial);
   EXPECT_EQ(restart.GEMPMess._eventComplete, EventValue(EventType::Game::TryAgain));
@@ -202,7 +202,7 @@ TEST_F(InterfaceTest, ScreenFlowFromLoadThroughLoseContinueWinAndRestart) {
   EXPECT_TRUE(Shown("TitleParentObject"));
   EXPECT_FALSE(Shown("WinParent"));
   EXPECT_EQ(State(), UserInterfaceManager::kStateNone);
-  EXPECT_LT(ui->LoadingBar->value(), 100);  // the title fills it again from the start
+  EXPECT_LT(ui->Title.LoadingBar->value(), 100);  // the title fills it again from the start
 }
 
 TEST_F(InterfaceTest, TheTitleAnimationsEndFinishesLoading) {
@@ -218,11 +218,11 @@ TEST_F(InterfaceTest, TheTitleAnimationsEndFinishesLoading) {
 
 TEST_F(InterfaceTest, OnlyAFullLoadingProgressFinishesLoadingWhenTheBarIsFilled) {
   GEMP::Emit(EventType::Game::Load);
-  ui->TitleAnimation->Stop();
-  ui->LoadingBar->SetValue(0);
+  ui->Title.TitleAnimation->Stop();
+  ui->Title.LoadingBar->SetValue(0);
   GEMP::Emit(EventType::Game::LoadingProgress, 500.0f);
   Frames(30 * kFrame);
-  EXPECT_NEAR(ui->LoadingBar->value(), 500, 0.01);
+  EXPECT_NEAR(ui->Title.LoadingBar->value(), 500, 0.01);
   EXPECT_EQ(Count("Game.LoadingFinish"), 0);
 
   GEMP::Emit(EventType::Game::LoadingProgress, UserInterfaceManager::kLoadingComplete);
@@ -230,12 +230,12 @@ TEST_F(InterfaceTest, OnlyAFullLoadingProgressFinishesLoadingWhenTheBarIsFilled)
   EXPECT_EQ(Count("Game.LoadingFinish"), 0);
   scene.Step(kFrame);
   EXPECT_EQ(Count("Game.LoadingFinish"), 1);
-  EXPECT_NEAR(ui->LoadingBar->value(), 1000, 0.01);
+  EXPECT_NEAR(ui->Title.LoadingBar->value(), 1000, 0.01);
 }
 
 TEST_F(InterfaceTest, ALevelLeftWithoutCrystalsPaysOneAndTheLoseTextTruncatesTheProgress) {
   Play();
-  ui->LevelProgress->SetValue(0.879f);
+  ui->Hud.LevelProgress->SetValue(0.879f);
   GEMP::Emit(EventType::Game::PlayerLose);
   Frames(1.1f);
   EXPECT_EQ(TextOf("LoseCurrentScore"), "1");
@@ -266,7 +266,7 @@ TEST_F(InterfaceTest, WinCommitsTheCrystalsAndTheBonusMultipliesThem) {
   ASSERT_TRUE(Shown("WithADState"));
 
   emitted.clear();
-  ui->WinGetADReward->button()->Click();
+  ui->Win.WinGetADReward->button()->Click();
   GEMPMessage bonus = Only<AD_Message>("AD.Watch").GEMPMess;
   EXPECT_EQ(bonus._eventComplete, EventValue(EventType::AD::WinReward));
   EXPECT_FALSE(bonus._eventFail.has_value());
@@ -303,7 +303,7 @@ TEST_F(InterfaceTest, DuringTheTutorialRestartsOnlyCompleteTheStage) {
   EXPECT_TRUE(Shown("WithoutADState"));
   EXPECT_FALSE(Shown("WithADState"));
   emitted.clear();
-  ui->TapToPlayButton->Click();
+  ui->Win.TapToPlayButton->Click();
   EXPECT_EQ(Count("Tutorial.TutorialComplete"), 1);
   EXPECT_EQ(Count("AD.Watch"), 0);
   EXPECT_EQ(Count("Analytics.Resource"), 0);
@@ -316,7 +316,7 @@ TEST_F(InterfaceTest, ARestartAfterPickingALocationSelectsItOnce) {
   Frames(1.1f);
   ui->SetRestartLocation(2);
   emitted.clear();
-  ui->TryAgainButtonWithoutADs->Click();
+  ui->Lose.TryAgainButtonWithoutADs->Click();
   EXPECT_EQ(Count("Analytics.LevelFailTryAgain"), 1);
   const AD_Message& request = Only<AD_Message>("AD.Watch");
   EXPECT_EQ(request.ADType, ADType::Interstitial);
@@ -328,11 +328,11 @@ TEST_F(InterfaceTest, ARestartAfterPickingALocationSelectsItOnce) {
 
   GEMP::Emit(EventType::Game::Load);
   GEMP::Emit(EventType::Game::LoadingFinish);
-  ui->MainMenuView->StartGameButton->Click();
+  ui->Global.MainMenuView->StartGameButton->Click();
   GEMP::Emit(EventType::Game::PlayerLose);
   Frames(1.1f);
   emitted.clear();
-  ui->TryAgainButtonWithoutADs->Click();
+  ui->Lose.TryAgainButtonWithoutADs->Click();
   EXPECT_EQ(Only<AD_Message>("AD.Watch").GEMPMess._eventComplete, EventValue(EventType::Game::TryAgain));
 }
 
@@ -347,13 +347,13 @@ TEST_F(InterfaceTest, EveryJumpCountsTheScoreAndTheDistanceToTheFinish) {
   Play();
   GEMP::Emit(EventType::Achievement::AddJumpScore);
   EXPECT_EQ(TextOf("CurrentScoreText"), "1");
-  EXPECT_FLOAT_EQ(ui->LevelProgress->value(), 0.5f);
+  EXPECT_FLOAT_EQ(ui->Hud.LevelProgress->value(), 0.5f);
 
   player().TutorialStage = 0;  // a tutorial stage measures from its first line to its last
   const auto lines = static_cast<float>(DataManager::BaseData().TutorialStageData[0].Level.size());
   die.CurrentCellId = {4, 0};
   GEMP::Emit(EventType::Achievement::AddJumpScore);
-  EXPECT_FLOAT_EQ(ui->LevelProgress->value(), std::min(1.0f, 4 / lines));
+  EXPECT_FLOAT_EQ(ui->Hud.LevelProgress->value(), std::min(1.0f, 4 / lines));
   CharacterManager::_characters().clear();
   LevelManager::FinishLine() = 0;
 }
@@ -361,7 +361,7 @@ TEST_F(InterfaceTest, EveryJumpCountsTheScoreAndTheDistanceToTheFinish) {
 TEST_F(InterfaceTest, StartIsIgnoredWhileAnAdvertisementBlocksTheScreen) {
   ToMainMenu();
   ADManager::ScreenBlocked() = true;
-  ui->MainMenuView->StartGameButton->Click();
+  ui->Global.MainMenuView->StartGameButton->Click();
   EXPECT_FALSE(Shown("InGameParentObject"));
   EXPECT_EQ(Count("Analytics.LevelStart"), 0);
 }
@@ -380,20 +380,20 @@ TEST_F(InterfaceTest, SettingsDimTheMenuAndStrikeThroughWhatTheTogglesTurnOff) {
   AudioManager::SetMusicEnabled(true);
   AudioManager::SetSoundsEnabled(false);
   emitted.clear();
-  ui->MainMenuView->SettingsButton->Click();
+  ui->Global.MainMenuView->SettingsButton->Click();
   EXPECT_EQ(Count("Analytics.SettingsClick"), 1);
   EXPECT_TRUE(Shown("SettingsParentObject"));
   EXPECT_FALSE(Shown("MainMenu"));
   EXPECT_FLOAT_EQ(Dimmer(), 0.7f);
 
-  ui->EnableMusicButton->Click();
-  EXPECT_TRUE(ui->MusicButtonDisableLine->activeSelf());
+  ui->Settings.EnableMusicButton->Click();
+  EXPECT_TRUE(ui->Settings.MusicButtonDisableLine->activeSelf());
   EXPECT_EQ(Count("Audio.ChangeMusicSettings"), 1);
-  ui->EnableSoundButton->Click();
-  EXPECT_FALSE(ui->SoundeButtonDisableLine->activeSelf());
+  ui->Settings.EnableSoundButton->Click();
+  EXPECT_FALSE(ui->Settings.SoundeButtonDisableLine->activeSelf());
   EXPECT_EQ(Count("Audio.ChangeSoundSettings"), 1);
 
-  ui->SettingsCloseButton->Click();
+  ui->Settings.SettingsCloseButton->Click();
   EXPECT_FALSE(Shown("SettingsParentObject"));
   EXPECT_TRUE(Shown("MainMenu"));
   EXPECT_FLOAT_EQ(Dimmer(), 0.3f);

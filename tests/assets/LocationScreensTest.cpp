@@ -78,12 +78,12 @@ class LocationScreensTest : public ProgressionTest {
     player().LocationProgress[static_cast<std::size_t>(location)].Progress = progress;
   }
 
-  void OpenMenu() { ui->MainMenuView->LocationButton->Click(); }
+  void OpenMenu() { ui->Global.MainMenuView->LocationButton->Click(); }
 
-  std::string Browsed() const { return ui->LocationName->text; }
+  std::string Browsed() const { return ui->Locations.LocationName->text; }
   static bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
   static bool Shown(const engine::Component* widget) { return widget && Shown(&widget->gameObject()); }
-  bool SelectShown() const { return Shown(ui->SelectLocationButton->gameObject().parent()); }
+  bool SelectShown() const { return Shown(ui->Locations.SelectLocationButton->gameObject().parent()); }
 
   int PreviewedLocation() const {
     int id = -1;
@@ -104,7 +104,7 @@ class LocationScreensTest : public ProgressionTest {
     Frames(20);
   }
 
-  bool WinButtonsShown() const { return Shown(ui->WithADState) || Shown(ui->WithoutADState); }
+  bool WinButtonsShown() const { return Shown(ui->Win.WithADState) || Shown(ui->Win.WithoutADState); }
 
   UserInterfaceManager* ui = nullptr;
 };
@@ -120,26 +120,26 @@ TEST_F(LocationScreensTest, OpeningShowsTheCurrentLocationOverItsPreview) {
     if (std::find(order.begin(), order.end(), e.event) != order.end()) seen.push_back(e.event);
   }
   EXPECT_EQ(seen, order);
-  EXPECT_TRUE(Shown(ui->LocationMenuObject));
-  EXPECT_FALSE(Shown(ui->MainMenuView));
-  EXPECT_FLOAT_EQ(ui->BackgroundImage->color.a, 0);
+  EXPECT_TRUE(Shown(ui->Locations.LocationMenuObject));
+  EXPECT_FALSE(Shown(ui->Global.MainMenuView));
+  EXPECT_FLOAT_EQ(ui->Global.BackgroundImage->color.a, 0);
   EXPECT_EQ(Browsed(), "Base");
   EXPECT_EQ(PreviewedLocation(), kBase);
-  EXPECT_EQ(ui->LocationCurrentLevel->text, "Current level: 3");
-  EXPECT_TRUE(Shown(ui->LocationCurrentLevel));
-  EXPECT_FALSE(Shown(ui->LocationAchievementProgress));
-  EXPECT_FALSE(Shown(ui->LocationLocked));
-  EXPECT_TRUE(Shown(ui->SelectedObject));
+  EXPECT_EQ(ui->Locations.LocationCurrentLevel->text, "Current level: 3");
+  EXPECT_TRUE(Shown(ui->Locations.LocationCurrentLevel));
+  EXPECT_FALSE(Shown(ui->Locations.LocationAchievementProgress));
+  EXPECT_FALSE(Shown(ui->Locations.LocationLocked));
+  EXPECT_TRUE(Shown(ui->Locations.SelectedObject));
   EXPECT_FALSE(SelectShown());
-  ASSERT_NE(ui->LocationImage->sprite(), nullptr);
-  EXPECT_EQ(ui->LocationImage->sprite()->name, "Location/Base/location_image");
+  ASSERT_NE(ui->Locations.LocationImage->sprite(), nullptr);
+  EXPECT_EQ(ui->Locations.LocationImage->sprite()->name, "Location/Base/location_image");
 
   emitted.clear();
-  ui->OKLocationButton->Click();
-  EXPECT_FALSE(Shown(ui->LocationMenuObject));
-  EXPECT_TRUE(Shown(ui->MainMenuView));
+  ui->Locations.OKLocationButton->Click();
+  EXPECT_FALSE(Shown(ui->Locations.LocationMenuObject));
+  EXPECT_TRUE(Shown(ui->Global.MainMenuView));
   EXPECT_EQ(Count("Level.HideLevelPreview"), 1);
-  EXPECT_FLOAT_EQ(ui->BackgroundImage->color.a, 0.3f);
+  EXPECT_FLOAT_EQ(ui->Global.BackgroundImage->color.a, 0.3f);
 }
 
 // Progress saved at the int limit: a win and the screens around it show the limit, never a
@@ -147,19 +147,19 @@ TEST_F(LocationScreensTest, OpeningShowsTheCurrentLocationOverItsPreview) {
 TEST_F(LocationScreensTest, ProgressAtTheLimitIsShownAsItIs) {
   SetProgress(kBase, std::numeric_limits<int>::max());
   GEMP::Emit(EventType::Game::Load);
-  EXPECT_EQ(ui->CurrentLocationLevelText->text, "2147483647");
-  EXPECT_EQ(ui->NextLocationLevelText->text, "2147483647");
+  EXPECT_EQ(ui->Hud.CurrentLocationLevelText->text, "2147483647");
+  EXPECT_EQ(ui->Hud.NextLocationLevelText->text, "2147483647");
   WinAndFinish();
   OpenMenu();
   ASSERT_EQ(Browsed(), "Neon");  // opened by this very win
-  ui->PrevLocationButton->Click();
+  ui->Locations.PrevLocationButton->Click();
   ASSERT_EQ(Browsed(), "Base");
-  EXPECT_EQ(ui->LocationCurrentLevel->text, "Current level: 2147483647");
+  EXPECT_EQ(ui->Locations.LocationCurrentLevel->text, "Current level: 2147483647");
 }
 
 TEST_F(LocationScreensTest, BrowsingWrapsBothWaysWithButtonsAndSwipes) {
   OpenMenu();
-  SwipeElement& swipe = *ui->SwipeLocationElement;
+  SwipeElement& swipe = *ui->Locations.SwipeLocationElement;
   const auto drag = [&swipe](float fromX, float toX) {
     swipe.OnBeginDrag({{fromX, 900}, {fromX, 900}, {}});
     swipe.OnEndDrag({{fromX, 900}, {toX, 900}, {}});
@@ -170,8 +170,8 @@ TEST_F(LocationScreensTest, BrowsingWrapsBothWaysWithButtonsAndSwipes) {
     int previewed;
   };
   const Step steps[] = {
-      {[&] { ui->PrevLocationButton->Click(); }, "Glow", kGlow},  // back from the first to the last
-      {[&] { ui->NextLocationButton->Click(); }, "Base", kBase},  // past the last to the first
+      {[&] { ui->Locations.PrevLocationButton->Click(); }, "Glow", kGlow},  // back from the first to the last
+      {[&] { ui->Locations.NextLocationButton->Click(); }, "Base", kBase},  // past the last to the first
       {[&] { drag(800, 200); }, "Neon", kNeon},                   // finger to the left: next
       {[&] { drag(200, 800); }, "Base", kBase},
       {[&] { drag(200, 800); }, "Glow", kGlow},                   // swipes wrap too
@@ -197,43 +197,43 @@ class LockedLocationTest : public LocationScreensTest {
 TEST_F(LockedLocationTest, ALockedLocationShowsHowFarTheUnlockIs) {
   SetProgress(kBase, 2);
   OpenMenu();
-  ui->NextLocationButton->Click();
+  ui->Locations.NextLocationButton->Click();
   EXPECT_EQ(Browsed(), "Neon");
-  EXPECT_EQ(ui->LocationAchievementProgressText->text, "3 / 5");
-  EXPECT_FLOAT_EQ(ui->LocationAchievementProgress->value(), 0.6f);
-  EXPECT_EQ(ui->LocationDescriptionLocked->text, "Reach level 5 in Base to unlock");
-  EXPECT_TRUE(Shown(ui->LocationAchievementProgress));
-  EXPECT_TRUE(Shown(ui->LocationDescriptionLocked));
-  EXPECT_FALSE(Shown(ui->LocationCurrentLevel));
-  EXPECT_TRUE(Shown(ui->LocationLocked));
-  EXPECT_FALSE(Shown(ui->NewLocationNotificationInMenu));
+  EXPECT_EQ(ui->Locations.LocationAchievementProgressText->text, "3 / 5");
+  EXPECT_FLOAT_EQ(ui->Locations.LocationAchievementProgress->value(), 0.6f);
+  EXPECT_EQ(ui->Locations.LocationDescriptionLocked->text, "Reach level 5 in Base to unlock");
+  EXPECT_TRUE(Shown(ui->Locations.LocationAchievementProgress));
+  EXPECT_TRUE(Shown(ui->Locations.LocationDescriptionLocked));
+  EXPECT_FALSE(Shown(ui->Locations.LocationCurrentLevel));
+  EXPECT_TRUE(Shown(ui->Locations.LocationLocked));
+  EXPECT_FALSE(Shown(ui->Locations.NewLocationNotificationInMenu));
   EXPECT_FALSE(SelectShown());
-  EXPECT_FALSE(Shown(ui->SelectedObject));
-  EXPECT_EQ(ui->LocationImage->sprite()->name, "Location/Neon/location_image");
+  EXPECT_FALSE(Shown(ui->Locations.SelectedObject));
+  EXPECT_EQ(ui->Locations.LocationImage->sprite()->name, "Location/Neon/location_image");
 }
 
 TEST_F(LocationScreensTest, AnUnlockedLocationOpensTheMenuOnceAndSelectingItClearsTheMenuDot) {
   SetProgress(kBase, 8);
   WinAndFinish();  // Base reaches level 10: Neon unlocks
   ASSERT_EQ(ui->unlockedLocationId(), kNeon);
-  ui->NewAchievementCloseButton->Click();
+  ui->NewLocation.NewAchievementCloseButton->Click();
   GEMP::Emit(EventType::Game::Load);
   GEMP::Emit(EventType::Game::LoadingFinish);
-  EXPECT_TRUE(Shown(ui->MainMenuView->LocationNotification));
+  EXPECT_TRUE(Shown(ui->Global.MainMenuView->LocationNotification));
 
   OpenMenu();
   EXPECT_EQ(Browsed(), "Neon");
-  EXPECT_TRUE(Shown(ui->NewLocationNotificationInMenu));
+  EXPECT_TRUE(Shown(ui->Locations.NewLocationNotificationInMenu));
   EXPECT_TRUE(SelectShown());
-  EXPECT_FALSE(Shown(ui->LocationLocked));
-  ui->OKLocationButton->Click();
+  EXPECT_FALSE(Shown(ui->Locations.LocationLocked));
+  ui->Locations.OKLocationButton->Click();
   OpenMenu();
   EXPECT_EQ(Browsed(), "Base") << "the unlocked location comes first only once";
 
-  ui->NextLocationButton->Click();
+  ui->Locations.NextLocationButton->Click();
   emitted.clear();
   ForgetSaves();
-  ui->SelectLocationButton->Click();
+  ui->Locations.SelectLocationButton->Click();
   ASSERT_EQ(Names("Level.HideLevelPreview").size(), 1u);
   EXPECT_EQ(Names("Achievement.SelectNewLocation").size(), 1u);
   const auto& selection = Only<IEventSelectNewLocation_Message>("Achievement.SelectNewLocation");
@@ -245,60 +245,60 @@ TEST_F(LocationScreensTest, AnUnlockedLocationOpensTheMenuOnceAndSelectingItClea
   EXPECT_TRUE(Saved());
   EXPECT_EQ(player().CurrentLocationIndex, kNeon);
   EXPECT_FALSE(SelectShown());
-  EXPECT_TRUE(Shown(ui->SelectedObject));
-  EXPECT_TRUE(Shown(ui->LocationMenuObject)) << "the menu stays open";
+  EXPECT_TRUE(Shown(ui->Locations.SelectedObject));
+  EXPECT_TRUE(Shown(ui->Locations.LocationMenuObject)) << "the menu stays open";
 
-  ui->OKLocationButton->Click();
-  EXPECT_FALSE(Shown(ui->MainMenuView->LocationNotification));
+  ui->Locations.OKLocationButton->Click();
+  EXPECT_FALSE(Shown(ui->Global.MainMenuView->LocationNotification));
   OpenMenu();
   EXPECT_EQ(Browsed(), "Neon");
-  EXPECT_FALSE(Shown(ui->NewLocationNotificationInMenu));
+  EXPECT_FALSE(Shown(ui->Locations.NewLocationNotificationInMenu));
 }
 
 TEST_F(LocationScreensTest, TwoUnlocksInOneWinShowTwoPopupsBeforeTheWinButtons) {
   SetProgress(kBase, 8);
   SetProgress(kNeon, 11);  // Neon's level 12 opens Glow as soon as Neon itself is open
   WinAndFinish();
-  ASSERT_TRUE(Shown(ui->NewAchievementParent));
-  EXPECT_EQ(ui->NewAchievementNameText->text, "Neon");
+  ASSERT_TRUE(Shown(ui->NewLocation.NewAchievementParent));
+  EXPECT_EQ(ui->NewLocation.NewAchievementNameText->text, "Neon");
   EXPECT_EQ(PreviewedLocation(), kNeon);
   EXPECT_FALSE(WinButtonsShown());
-  EXPECT_FALSE(Shown(ui->WinParent));
-  EXPECT_FALSE(Shown(ui->WinDiceObject));
-  const auto& particles = ui->NewAchivementParticleSelector->LocationParticles;
+  EXPECT_FALSE(Shown(ui->Win.WinParent));
+  EXPECT_FALSE(Shown(ui->Win.WinDiceObject));
+  const auto& particles = ui->NewLocation.NewAchivementParticleSelector->LocationParticles;
   for (const auto& set : particles) EXPECT_EQ(set.ParticlesObject->activeSelf(), set.LocationId == kNeon);
 
   emitted.clear();
-  ui->NewAchievementCloseButton->Click();
+  ui->NewLocation.NewAchievementCloseButton->Click();
   EXPECT_EQ(Count("Level.HideLevelPreview"), 1);
-  EXPECT_TRUE(Shown(ui->NewAchievementParent));
-  EXPECT_EQ(ui->NewAchievementNameText->text, "Glow");
+  EXPECT_TRUE(Shown(ui->NewLocation.NewAchievementParent));
+  EXPECT_EQ(ui->NewLocation.NewAchievementNameText->text, "Glow");
   EXPECT_EQ(PreviewedLocation(), kGlow);
   EXPECT_FALSE(WinButtonsShown());
-  EXPECT_NE(ui->EndLevelAnimator->GetInteger(UserInterfaceManager::kState), UserInterfaceManager::kStateWinFinished);
+  EXPECT_NE(ui->Global.EndLevelAnimator->GetInteger(UserInterfaceManager::kState), UserInterfaceManager::kStateWinFinished);
 
-  ui->NewAchievementCloseButton->Click();
-  EXPECT_FALSE(Shown(ui->NewAchievementParent));
-  EXPECT_TRUE(Shown(ui->WinParent));
-  EXPECT_TRUE(Shown(ui->WithoutADState));
-  EXPECT_EQ(ui->EndLevelAnimator->GetInteger(UserInterfaceManager::kState), UserInterfaceManager::kStateWinFinished);
-  EXPECT_FALSE(Shown(ui->WinDiceObject)) << "the dice stay hidden behind the finished win";
-  EXPECT_FLOAT_EQ(ui->BackgroundImage->color.a, 0.5f);
+  ui->NewLocation.NewAchievementCloseButton->Click();
+  EXPECT_FALSE(Shown(ui->NewLocation.NewAchievementParent));
+  EXPECT_TRUE(Shown(ui->Win.WinParent));
+  EXPECT_TRUE(Shown(ui->Win.WithoutADState));
+  EXPECT_EQ(ui->Global.EndLevelAnimator->GetInteger(UserInterfaceManager::kState), UserInterfaceManager::kStateWinFinished);
+  EXPECT_FALSE(Shown(ui->Win.WinDiceObject)) << "the dice stay hidden behind the finished win";
+  EXPECT_FLOAT_EQ(ui->Global.BackgroundImage->color.a, 0.5f);
 }
 
 TEST_F(LocationScreensTest, PickingTheLocationInThePopupSwitchesToItAtTheRestart) {
   SetProgress(kBase, 8);
   WinAndFinish();
   ForgetSaves();
-  ui->SelectNewLocationbutton->Click();
+  ui->NewLocation.SelectNewLocationbutton->Click();
   EXPECT_TRUE(Saved());
   EXPECT_NE(std::find(player().OpenedLocations.begin(), player().OpenedLocations.end(), kNeon),
             player().OpenedLocations.end());
-  EXPECT_TRUE(Shown(ui->WithoutADState));
+  EXPECT_TRUE(Shown(ui->Win.WithoutADState));
   EXPECT_EQ(player().CurrentLocationIndex, kBase) << "nothing changes before the restart";
 
   emitted.clear();
-  ui->TapToPlayButton->Click();
+  ui->Win.TapToPlayButton->Click();
   Frames(2 * kFrame);  // no interstitial: its failure event carries the choice
   EXPECT_EQ(Count("Achievement.SelectNewLocation"), 1);
   EXPECT_EQ(Count("Game.TryAgain"), 0);

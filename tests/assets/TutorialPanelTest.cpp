@@ -53,9 +53,9 @@ class TutorialPanelTest : public ProgressionTest {
     const auto note = [&shown](const engine::GameObject* object) {
       if (Shown(object)) shown += (shown.empty() ? "" : "+") + object->name();
     };
-    for (const auto* object : ui->TutoralBuffObjects) note(object);
-    for (const auto* object : ui->TutorialEnemyObjects) note(object);
-    note(&ui->TableTutorialImage->gameObject());
+    for (const auto* object : ui->Tutorial.TutoralBuffObjects) note(object);
+    for (const auto* object : ui->Tutorial.TutorialEnemyObjects) note(object);
+    note(&ui->Tutorial.TableTutorialImage->gameObject());
     return shown;
   }
 
@@ -83,42 +83,42 @@ TEST_F(TutorialPanelTest, EachCheckPointExplainsItsTableBuffOrEnemy) {
     emitted.clear();
     ReachCheckPoint(c.stage, c.checkPoint);
     EXPECT_EQ(Names("Game.Pause").size(), 1u);
-    EXPECT_TRUE(Shown(ui->TutorialParentObject));
-    EXPECT_EQ(ui->TutorialName->text, c.name);
-    EXPECT_FALSE(ui->TutoralDesc->text.empty());
+    EXPECT_TRUE(Shown(ui->Tutorial.TutorialParentObject));
+    EXPECT_EQ(ui->Tutorial.TutorialName->text, c.name);
+    EXPECT_FALSE(ui->Tutorial.TutoralDesc->text.empty());
     EXPECT_EQ(PictureShown(), c.picture);
-    EXPECT_EQ(Shown(ui->TutoralTimeParent), !c.time.empty());
+    EXPECT_EQ(Shown(ui->Tutorial.TutoralTimeParent), !c.time.empty());
     if (!c.time.empty()) {
-      EXPECT_EQ(ui->TutoralTimeText->text, c.time);
+      EXPECT_EQ(ui->Tutorial.TutoralTimeText->text, c.time);
     }
-    EXPECT_EQ(ui->TutorialOkText->text, c.label);
-    EXPECT_FLOAT_EQ(ui->BackgroundImage->color.a, 0.5f);
+    EXPECT_EQ(ui->Tutorial.TutorialOkText->text, c.label);
+    EXPECT_FLOAT_EQ(ui->Global.BackgroundImage->color.a, 0.5f);
   }
   ReachCheckPoint(1, 0);
-  EXPECT_EQ(ui->TableTutorialImage->sprite()->name, LocationPictures::kTrap);
+  EXPECT_EQ(ui->Tutorial.TableTutorialImage->sprite()->name, LocationPictures::kTrap);
   ReachCheckPoint(1, 2);
-  EXPECT_EQ(ui->TableTutorialImage->sprite()->name, LocationPictures::kCollapsingTable);
+  EXPECT_EQ(ui->Tutorial.TableTutorialImage->sprite()->name, LocationPictures::kCollapsingTable);
   ReachCheckPoint(0, 0);
-  EXPECT_EQ(ui->TableTutorialImage->sprite()->name, LocationPictures::kSlider);
+  EXPECT_EQ(ui->Tutorial.TableTutorialImage->sprite()->name, LocationPictures::kSlider);
 }
 
 TEST_F(TutorialPanelTest, TheOkButtonComesAfterASecondAndAHalfAndResumesTheGame) {
-  ui->TapTutorial->SetActive(true);
+  ui->Tutorial.TapTutorial->SetActive(true);
   ReachCheckPoint(1, 1);
-  EXPECT_FALSE(Shown(ui->TapTutorial));
+  EXPECT_FALSE(Shown(ui->Tutorial.TapTutorial));
   for (int frame = 0; frame < 44; ++frame) scene.Step(kFrame);  // 1.47 s
-  EXPECT_FALSE(Shown(ui->TutoralOkButton));
+  EXPECT_FALSE(Shown(ui->Tutorial.TutoralOkButton));
   for (int frame = 0; frame < 3; ++frame) scene.Step(kFrame);
-  ASSERT_TRUE(Shown(ui->TutoralOkButton));
+  ASSERT_TRUE(Shown(ui->Tutorial.TutoralOkButton));
 
   emitted.clear();
-  ui->TutoralOkButton->Click();
+  ui->Tutorial.TutoralOkButton->Click();
   EXPECT_EQ(Names("Game."), std::vector<std::string>{"Game.Play"});
-  EXPECT_FALSE(Shown(ui->TutorialParentObject));
-  EXPECT_FLOAT_EQ(ui->BackgroundImage->color.a, 0);
+  EXPECT_FALSE(Shown(ui->Tutorial.TutorialParentObject));
+  EXPECT_FLOAT_EQ(ui->Global.BackgroundImage->color.a, 0);
 
   ReachCheckPoint(1, 2);
-  EXPECT_FALSE(Shown(ui->TutoralOkButton)) << "hidden again at the next check point";
+  EXPECT_FALSE(Shown(ui->Tutorial.TutoralOkButton)) << "hidden again at the next check point";
 }
 
 TEST_F(TutorialPanelTest, TheTapHintShowsOnlyAtTheFirstStage) {
@@ -126,7 +126,7 @@ TEST_F(TutorialPanelTest, TheTapHintShowsOnlyAtTheFirstStage) {
   for (const int stage : {1, 0}) {
     TutorialManager::CurrentStage() = stage;
     GEMP::Emit(EventType::Tutorial::StartTutorialStage);
-    EXPECT_EQ(Shown(ui->TapTutorial), stage == 0) << stage;
+    EXPECT_EQ(Shown(ui->Tutorial.TapTutorial), stage == 0) << stage;
   }
 }
 
@@ -140,6 +140,6 @@ class InstantBuffTutorialTest : public TutorialPanelTest {
 
 TEST_F(InstantBuffTutorialTest, ABuffWithoutDurationHidesTheTimeGroup) {
   ReachCheckPoint(1, 1);
-  EXPECT_EQ(ui->TutorialName->text, "Helmet");
-  EXPECT_FALSE(Shown(ui->TutoralTimeParent));
+  EXPECT_EQ(ui->Tutorial.TutorialName->text, "Helmet");
+  EXPECT_FALSE(Shown(ui->Tutorial.TutoralTimeParent));
 }

@@ -101,7 +101,7 @@ TEST_F(FirstLaunchLayoutTest, TheTitleShowsOneHintClearOfTheLoadingBarAndAnOpaqu
     EXPECT_EQ(hints, 1) << "one line tells how to play";
     // The logo pops in and the rings breathe: look all through the title.
     for (float t = 0; t < 2.4f; t += 0.2f) {
-      ASSERT_TRUE(ui->TitleParentObject->activeInHierarchy());
+      ASSERT_TRUE(ui->Title.TitleParentObject->activeInHierarchy());
       const std::vector<Drawn> drawn = DrawnNow();
       ExpectApart(drawn);
       if (t >= 0.6f) ExpectLogoOpaque(drawn);
@@ -116,7 +116,7 @@ TEST_F(FirstLaunchLayoutTest, PlayShowsTheTapHintClearOfTheHeadsUpDisplay) {
     SCOPED_TRACE(screen.Name());
     Launch(screen);
     GEMP::Emit(EventType::Game::LoadingFinish);
-    ASSERT_TRUE(ui->InGameParentObject->activeInHierarchy());
+    ASSERT_TRUE(ui->Hud.InGameParentObject->activeInHierarchy());
     for (float t = 0; t < 1.6f; t += 0.2f) {
       const std::vector<Drawn> drawn = DrawnNow();
       EXPECT_EQ(std::ranges::count_if(drawn, [](const Drawn& d) { return d.name == "TapTutorialText"; }), 1);

@@ -149,7 +149,7 @@ class MenuScreensLayoutTest : public ProgressionTest, public ::testing::WithPara
   void ExpectCaptionedNumbers(const engine::GameObject& screen,
                               const std::vector<std::pair<std::string, std::string>>& numberAndCaption) {
     const std::vector<Drawn> drawn = DrawnNow();
-    const float reach = 260 * ui->MainCanvas->scaleFactor();  // canvas units
+    const float reach = 260 * ui->Global.MainCanvas->scaleFactor();  // canvas units
     for (const Drawn& d : drawn) {
       if (d.text.empty() || !HasAncestor(*d.object, screen) || InButton(*d.object)) continue;
       if (std::ranges::none_of(d.text, [](char c) { return c >= '0' && c <= '9'; })) continue;
@@ -177,22 +177,22 @@ class MenuScreensLayoutTest : public ProgressionTest, public ::testing::WithPara
 
 // A preview die hopping on the near tables must not peep out beside the card.
 TEST_P(MenuScreensLayoutTest, TheLocationMenuAndTheNewLocationPopupCoverTheScreenEdgeToEdgeBelowTheirCards) {
-  ui->OpenLocationMenuButton->Click();
+  ui->Locations.OpenLocationMenuButton->Click();
   Frames(0.3f);
   ExpectSidesCoveredUpTo(ScreenRectOf(*scene.FindObject("LocationCard")).yMax());
-  EXPECT_TRUE(Inside(ScreenRectOf(ui->OKLocationButton->gameObject()),
+  EXPECT_TRUE(Inside(ScreenRectOf(ui->Locations.OKLocationButton->gameObject()),
                      {0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)}));
-  ui->OKLocationButton->Click();
+  ui->Locations.OKLocationButton->Click();
 
   player().LocationProgress[0].Progress = 8;  // this win reaches Neon's level 10
   GEMP::Emit(EventType::Game::PlayerWin);
   Frames(UserInterfaceManager::kEndOfLevelDelay + 4);
-  ASSERT_TRUE(ui->NewAchievementParent->activeInHierarchy());
+  ASSERT_TRUE(ui->NewLocation.NewAchievementParent->activeInHierarchy());
   ExpectSidesCoveredUpTo(ScreenRectOf(*scene.FindObject("NewLocationCard")).yMax());
 }
 
 TEST_P(MenuScreensLayoutTest, PlayShowsTheProgressCirclesClearOfTheCrystalCounterAndTheScore) {
-  ui->MainMenuView->StartGameButton->Click();
+  ui->Global.MainMenuView->StartGameButton->Click();
   Frames(0.2f);
   const std::vector<Drawn> drawn = DrawnNow();
   for (const char* circle : {"CurrentLocationLevelBadge", "NextLocationLevelBadge", "LevelProgress"}) {
@@ -207,9 +207,9 @@ TEST_P(MenuScreensLayoutTest, PlayShowsTheProgressCirclesClearOfTheCrystalCounte
 }
 
 TEST_P(MenuScreensLayoutTest, AnOpenUpgradeTabLeavesThePlayButtonInSightAndClosingPutsItBack) {
-  const engine::Rect resting = ScreenRectOf(*ui->MainMenuView->StartGameButton->gameObject().parent());
+  const engine::Rect resting = ScreenRectOf(*ui->Global.MainMenuView->StartGameButton->gameObject().parent());
   const engine::Rect screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
-  for (MainMenuBottomTab* tab : ui->MainMenuView->TabsList) {
+  for (MainMenuBottomTab* tab : ui->Global.MainMenuView->TabsList) {
     SCOPED_TRACE(tab->UpgradeName->text);
     ASSERT_TRUE(tab->TabTopButton->Click());
     for (float t = 0; t < 0.6f; t += 0.1f) {
@@ -222,18 +222,18 @@ TEST_P(MenuScreensLayoutTest, AnOpenUpgradeTabLeavesThePlayButtonInSightAndClosi
       EXPECT_FALSE(Overlap(play->rect, panel->rect)) << "at " << t << " s";
       EXPECT_TRUE(Inside(play->rect, screen));
       for (const Drawn& d : drawn) {
-        if (d.text.empty() || HasAncestor(*d.object, ui->MainMenuView->StartGameButton->gameObject())) continue;
+        if (d.text.empty() || HasAncestor(*d.object, ui->Global.MainMenuView->StartGameButton->gameObject())) continue;
         EXPECT_FALSE(Overlap(play->rect, d.rect)) << "the play button covers " << d.name;
       }
     }
-    ui->MainMenuView->CloseBottomPanel->Click();
+    ui->Global.MainMenuView->CloseBottomPanel->Click();
     Frames(0.5f);
-    EXPECT_EQ(ScreenRectOf(*ui->MainMenuView->StartGameButton->gameObject().parent()), resting);
+    EXPECT_EQ(ScreenRectOf(*ui->Global.MainMenuView->StartGameButton->gameObject().parent()), resting);
   }
 }
 
 TEST_P(MenuScreensLayoutTest, NoAdsReadsWellOnItsButton) {
-  ui->MainMenuView->SettingsButton->Click();
+  ui->Global.MainMenuView->SettingsButton->Click();
   const engine::GameObject* button = scene.FindObject("DisableAdvButton");
   ASSERT_NE(button, nullptr);
   const engine::Text* label = button->Find("DisableAdvButtonLabel")->GetComponent<engine::Text>();
@@ -248,8 +248,8 @@ TEST_P(MenuScreensLayoutTest, EveryNumberOfTheWinAndLoseScreensHasACaption) {
   player().LocationProgress[0].Progress = 3;  // no location unlocks: the win ends on its buttons
   GEMP::Emit(EventType::Game::PlayerWin);
   Frames(UserInterfaceManager::kEndOfLevelDelay + 4);
-  ASSERT_EQ(ui->EndLevelAnimator->GetInteger(UserInterfaceManager::kState), UserInterfaceManager::kStateWinFinished);
-  ExpectCaptionedNumbers(*ui->WinParent, {{"WinCurrentScore", "WinCurrentScoreCaption"},
+  ASSERT_EQ(ui->Global.EndLevelAnimator->GetInteger(UserInterfaceManager::kState), UserInterfaceManager::kStateWinFinished);
+  ExpectCaptionedNumbers(*ui->Win.WinParent, {{"WinCurrentScore", "WinCurrentScoreCaption"},
                                           {"WinTotalScore", "WinTotalScoreCaption"},
                                           {"KillPoint", "KillPointCaption"},
                                           {"WinCrystallsCollected", "WinCrystallsCaption"},
@@ -257,15 +257,15 @@ TEST_P(MenuScreensLayoutTest, EveryNumberOfTheWinAndLoseScreensHasACaption) {
                                           {"NaveCount", "LevelsCaption"},
                                           {"NeedCount", "LevelsCaption"}});
 
-  ui->TapToPlayButton->Click();
+  ui->Win.TapToPlayButton->Click();
   Frames(0.5f);
   GEMP::Emit(EventType::Game::Load);
   GEMP::Emit(EventType::Game::LoadingFinish);
-  ui->MainMenuView->StartGameButton->Click();
+  ui->Global.MainMenuView->StartGameButton->Click();
   GEMP::Emit(EventType::Game::PlayerLose);
   Frames(UserInterfaceManager::kEndOfLevelDelay + 1.5f);
-  ASSERT_TRUE(ui->LoseParent->activeInHierarchy());
-  ExpectCaptionedNumbers(*ui->LoseParent, {{"LoseDescription", "LoseDescriptionCaption"},
+  ASSERT_TRUE(ui->Lose.LoseParent->activeInHierarchy());
+  ExpectCaptionedNumbers(*ui->Lose.LoseParent, {{"LoseDescription", "LoseDescriptionCaption"},
                                            {"LoseCurrentScore", "LoseCurrentScoreCaption"}});
 }
 
@@ -312,7 +312,7 @@ TEST_P(MenuScreensLayoutTest, TheSliderCheckPointShowsItsPictureOnTheCardClearOf
   const std::vector<Drawn> drawn = DrawnNow();
   const Drawn* picture = Find(drawn, "TableTutorialImage");
   ASSERT_NE(picture, nullptr) << "the picture area is empty";
-  ASSERT_NE(ui->TableTutorialImage->sprite(), nullptr);
+  ASSERT_NE(ui->Tutorial.TableTutorialImage->sprite(), nullptr);
   EXPECT_TRUE(Inside(picture->rect, ScreenRectOf(*scene.FindObject("TutorialCard"))));
   for (const char* text : {"TutorialName", "TutoralDesc"}) {
     const Drawn* shown = Find(drawn, text);

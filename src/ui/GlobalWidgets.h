@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "ui/ScreenWidgets.h"
+
+namespace engine {
+class Animator;
+class Canvas;
+class GameObject;
+class Image;
+}  // namespace engine
+
+class MainMenuView;
+class OfflineIncomeView;
+
+// What every screen shares: the advertisement blocker, the dimmer, the title's information
+// group, the main menu, the offline income popup and the end-of-level animator of win and lose.
+struct GlobalWidgets {
+  static constexpr std::string_view kScreen = "global";
+
+  engine::GameObject* ADBlocker = nullptr;
+  engine::Image* BackgroundImage = nullptr;
+  engine::GameObject* GameInfo = nullptr;
+  // Optional: the customize menu measures against the root canvas without it.
+  engine::Canvas* MainCanvas = nullptr;
+  ::MainMenuView* MainMenuView = nullptr;
+  ::OfflineIncomeView* OfflineIncomeView = nullptr;
+  engine::Animator* EndLevelAnimator = nullptr;
+
+  template <class Self, class Visit>
+  static void ForEachWidget(Self& self, Visit&& visit) {
+    visit("ADBlocker", self.ADBlocker);
+    visit("BackgroundImage", self.BackgroundImage);
+    visit("GameInfo", self.GameInfo);
+    visit("MainMenuView", self.MainMenuView);
+    visit("OfflineIncomeView", self.OfflineIncomeView);
+    visit("EndLevelAnimator", self.EndLevelAnimator);
+  }
+  std::vector<std::string_view> MissingWidgets() const { return MissingWidgetsOf(*this); }
+};
