@@ -154,7 +154,6 @@ class CrowdedLevelTest : public HeadlessGameTest {
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    LevelManager::Level().clear();  // the store outlives a run's scene
     WatchedRun run(options, in, out, err);
     run.Start();
     run.Script(kToPlay);
@@ -174,7 +173,6 @@ class CrowdedLevelTest : public HeadlessGameTest {
       run.Script(tap + fmt::format("frames {}\n", 2 + taps() % 8));
     }
     run.Script("quit\n");
-    CharacterManagerForPreview::PreviewPlaying() = false;  // a run may end on the main menu
     return run.faults;
   }
 

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "app/headless/HeadlessRunner.h"
-#include "data/DataManager.h"
 #include "engine/platform/TempFolder.h"
 
 using testing::HasSubstr;
@@ -28,7 +27,6 @@ TEST(HeadlessConfig, ABadConfigurationEndsTheRunWithOneLineNamingTheFile) {
   EXPECT_THAT(error, StartsWith("dicehop: " + config.string() + ": Locations[0].Id: "));
   EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1);
   EXPECT_FALSE(std::filesystem::exists(folder / "data" / "pp.dat"));
-  DataManager::Reset();
 }
 
 TEST(HeadlessConfig, AConfigurationThatCannotBeUsedLeavesNoDataFolderBehind) {
@@ -44,6 +42,5 @@ TEST(HeadlessConfig, AConfigurationThatCannotBeUsedLeavesNoDataFolderBehind) {
     EXPECT_EQ(HeadlessRunner(options, in, out, err).Run(), 1) << config;
     EXPECT_THAT(err.str(), HasSubstr(config));
     EXPECT_FALSE(std::filesystem::exists(folder / "data")) << config;
-    DataManager::Reset();
   }
 }

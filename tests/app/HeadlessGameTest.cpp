@@ -7,7 +7,6 @@
 
 #include "Subprocess.h"
 #include "app/headless/HeadlessRunner.h"
-#include "characters/CharacterManager.h"
 #include "core/GEMP.h"
 #include "data/DataManager.h"
 #include "data/ResourceManager.h"
@@ -29,16 +28,15 @@ void HeadlessGameTest::SetUp() {
   const std::string suite = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
   folder_ = std::filesystem::temp_directory_path() / ("dicehop-" + suite + "-" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(DataDir());
-  Forget();
+  GEMP::ClearAllEvents();
 }
 
 void HeadlessGameTest::TearDown() {
-  Forget();
+  GEMP::ClearAllEvents();
   std::filesystem::remove_all(folder_);
 }
 
 void HeadlessGameTest::Forget() {
-  CharacterManager::_characters().clear();
   GEMP::ClearAllEvents();
   ResourceManager::Reset();
   DataManager::Reset();

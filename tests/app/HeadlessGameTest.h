@@ -15,8 +15,8 @@
 #include "app/CommandLine.h"
 #include "data/PlayerPrefsDataObject.h"
 
-// Whole-game runs over a data folder of their own, with the process-wide stores emptied before
-// and after each test so that nothing one run loaded leaks into the next.
+// Whole-game runs over a data folder of their own, each run in a game session of its own, with
+// the bus emptied before and after each test.
 class HeadlessGameTest : public ::testing::Test {
  public:
   // What one run left behind.
@@ -39,8 +39,8 @@ class HeadlessGameTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Empties the bus, the resource store, the data store and the table of characters, which
-  // keeps the dice of a run whose scene is gone.
+  // Empties the bus and the test's own resource and data stores, so that the next read comes
+  // from the saved files.
   static void Forget();
 
   std::filesystem::path DataDir() const { return folder_ / "data"; }

@@ -55,7 +55,6 @@ class AdOverlayTest : public BusTest {
   void TearDown() override {
     scene.reset();
     GEMP::SetEmitObserver(nullptr);
-    DataManager::Reset();
     BusTest::TearDown();
   }
 

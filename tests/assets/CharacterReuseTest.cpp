@@ -98,8 +98,6 @@ class CharacterReuseTest : public BusTest {
     GameManager flags;
     flags.PauseGame({});
     scene.reset();
-    CharacterManager::_characters().clear();
-    DataManager::Reset();
     BusTest::TearDown();
   }
 

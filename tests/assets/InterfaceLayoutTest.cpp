@@ -68,7 +68,6 @@ class InterfaceTest : public ProgressionTest {
   }
 
   void TearDown() override {
-    ADManager::ScreenBlocked() = false;
     scene.Destroy(&ui->gameObject());
     ProgressionTest::TearDown();
   }
@@ -354,8 +353,6 @@ TEST_F(InterfaceTest, EveryJumpCountsTheScoreAndTheDistanceToTheFinish) {
   die.CurrentCellId = {4, 0};
   GEMP::Emit(EventType::Achievement::AddJumpScore);
   EXPECT_FLOAT_EQ(ui->Hud.LevelProgress->value(), std::min(1.0f, 4 / lines));
-  CharacterManager::_characters().clear();
-  LevelManager::FinishLine() = 0;
 }
 
 TEST_F(InterfaceTest, StartIsIgnoredWhileAnAdvertisementBlocksTheScreen) {

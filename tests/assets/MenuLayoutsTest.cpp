@@ -48,7 +48,6 @@ class MenuLayoutsTest : public BusTest {
     scene.Destroy(&canvas);
     scene.Step(0);
     GEMP::SetEmitObserver(nullptr);
-    DataManager::Reset();
     BusTest::TearDown();
   }
 

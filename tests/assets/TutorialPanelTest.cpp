@@ -32,8 +32,6 @@ class TutorialPanelTest : public ProgressionTest {
   }
 
   void TearDown() override {
-    TutorialManager::CurrentStage() = 0;
-    TutorialManager::CurrentCheckPoint() = 0;
     scene.Destroy(&ui->gameObject());
     ProgressionTest::TearDown();
   }

@@ -30,11 +30,9 @@ class FirstLaunchLayoutTest : public ProgressionTest {
   void SetUp() override {
     ProgressionTest::SetUp();
     player().TutorialStage = 0;
-    TutorialManager::CurrentStage() = 0;
   }
 
   void TearDown() override {
-    TutorialManager::CurrentStage() = 0;
     if (ui) scene.Destroy(&ui->gameObject());
     ProgressionTest::TearDown();
   }

@@ -94,7 +94,6 @@ class MenuScreensLayoutTest : public ProgressionTest, public ::testing::WithPara
   void SetUp() override {
     ProgressionTest::SetUp();
     player().TutorialStage = static_cast<int>(DataManager::BaseData().TutorialStageData.size());
-    ADManager::ScreenBlocked() = false;  // process-wide: another test's advertisement may have left it set
     scene.input().SetScreenSize(GetParam().width, GetParam().height);
     AddDiceTemplates(scene.resources(), DataManager::BaseData());
     Create<ADManager>().SetProvider(std::make_unique<NoVideoProvider>());
@@ -106,8 +105,6 @@ class MenuScreensLayoutTest : public ProgressionTest, public ::testing::WithPara
   }
 
   void TearDown() override {
-    TutorialManager::CurrentStage() = 0;
-    TutorialManager::CurrentCheckPoint() = 0;
     scene.Destroy(&ui->gameObject());
     ProgressionTest::TearDown();
   }

@@ -10,7 +10,6 @@
 #include "core/GEMP.h"
 #include "core/LogSystem.h"
 #include "data/DataManager.h"
-#include "data/ResourceManager.h"
 #include "engine/core/Console.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
@@ -43,11 +42,8 @@ void PlayedGame::TearDown() {
 }
 
 void PlayedGame::Forget() {
-  CharacterManager::_characters().clear();
   GEMP::ClearAllEvents();
   GEMP::SetEmitObserver(nullptr);
-  ResourceManager::Reset();
-  DataManager::Reset();
 }
 
 nlohmann::json PlayedGame::FullFieldConfig(bool bots) {
@@ -72,6 +68,7 @@ void PlayedGame::Launch(int width, int height, const nlohmann::json& config) {
   Close();
   std::ofstream(folder_ / "data.json") << config.dump();
   engine::Random::Seed(kSeed);
+  session_ = std::make_unique<GameSession>();
   platform_ = std::make_unique<engine::Platform>(folder_ / "data");
   DataManager::Configure({{}, {}, folder_ / "data.json"});
   DataManager::EnsureLoaded();
@@ -87,6 +84,7 @@ void PlayedGame::Launch(int width, int height, const nlohmann::json& config) {
 void PlayedGame::Close() {
   scene_.reset();
   platform_.reset();
+  session_.reset();
   Forget();
 }
 

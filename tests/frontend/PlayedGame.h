@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/GameSession.h"
 #include "engine/core/Console.h"
 #include "engine/math/Vector2.h"
 
@@ -18,7 +19,7 @@ class Character;
 
 // The whole game in this process, as `dicehop play` builds it, on a screen of a chosen size,
 // past its tutorial, with a configuration the test may change first. Taps go through the real
-// input; the process-wide stores are emptied before and after.
+// input; each launch is a game session of its own, and the bus is emptied before and after.
 class PlayedGame : public ::testing::Test {
  public:
   // The shipped configuration with every table of the checkerboard on the field and nothing
@@ -46,6 +47,8 @@ class PlayedGame : public ::testing::Test {
 
   engine::Console::Sink previousSink_;
   std::filesystem::path folder_;
+  // Made before the platform and the scene and ended after them, as the game's own.
+  std::unique_ptr<GameSession> session_;
   std::unique_ptr<engine::Platform> platform_;
   std::unique_ptr<engine::Scene> scene_;
 };

@@ -2,14 +2,10 @@
 
 #include <algorithm>
 
-#include "characters/CharacterManager.h"
 #include "core/GEMP.h"
 #include "data/DataManager.h"
-#include "data/ResourceManager.h"
 #include "engine/scene/Scene.h"
 #include "progression/WallClock.h"
-#include "services/ADManager.h"
-#include "tutorial/TutorialManager.h"
 
 ScriptedGame::ScriptedGame(HeadlessOptions options, int width, int height)
     : ScriptRunner(std::move(options), in, out, err) {
@@ -17,7 +13,7 @@ ScriptedGame::ScriptedGame(HeadlessOptions options, int width, int height)
   SetUp(width, height);
 }
 
-// The scene leaves with the runner's own destructor; the stores are emptied by the test after it.
+// The scene and the game's state leave with the runner's own destructor.
 ScriptedGame::~ScriptedGame() = default;
 
 void ScriptedGame::Run(const std::string& script) {
@@ -27,17 +23,7 @@ void ScriptedGame::Run(const std::string& script) {
 
 void ScriptedGame::StepFrame() { scene().Step(kFixedFrameSeconds); }
 
-void ScriptedGame::Forget() {
-  // A run may end with an advertisement up or in the middle of the tutorial.
-  ADManager::ScreenBlocked() = false;
-  TutorialManager::CurrentStage() = 0;
-  TutorialManager::CurrentCheckPoint() = 0;
-  TutorialManager::CurrentTutorialStageData().reset();
-  CharacterManager::_characters().clear();
-  GEMP::ClearAllEvents();
-  ResourceManager::Reset();
-  DataManager::Reset();
-}
+void ScriptedGame::Forget() { GEMP::ClearAllEvents(); }
 
 void ScriptedGame::SavePastTutorial(const std::filesystem::path& dataDir, int location, int progress,
                                     long long awaySeconds) {

@@ -20,8 +20,8 @@ struct RunnerStreams {
 
 // The whole game in this process on a screen of the test's size, stepped 1/30 s a frame as the
 // headless runner steps it, and driven a script at a time, so a test can look at the scene
-// between scripts. It starts from emptied process-wide stores; a test empties them again with
-// Forget() once the game is gone.
+// between scripts. Its game state is its own and ends with it; the bus stays process-wide, and a
+// test empties it with Forget() once the game is gone.
 class ScriptedGame : private scripted::RunnerStreams, public ScriptRunner {
  public:
   ScriptedGame(HeadlessOptions options, int width, int height);
@@ -31,8 +31,7 @@ class ScriptedGame : private scripted::RunnerStreams, public ScriptRunner {
   void Run(const std::string& script);
   engine::Scene& scene() const { return ScriptRunner::scene(); }
 
-  // Empties the bus, the resource store, the data store and the table of characters, and clears
-  // the advertising and tutorial flags a run leaves behind.
+  // Empties the bus.
   static void Forget();
   // Writes a player record to `dataDir` as the game saves one: past the tutorial, on location
   // `location` with `progress` levels done there, and, when `awaySeconds` > 0, last closed that

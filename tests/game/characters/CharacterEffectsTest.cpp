@@ -89,7 +89,6 @@ TEST_F(CharacterEffectsTest, TheStillFrameSitsBetweenCycles) {
 class ArrowDisolverTest : public CharacterEffectsTest {
  protected:
   void SetUp() override {
-    ArrowDisolver::_newDisolve() = 0;
     arrow = &scene.CreateObject("Arrow");
     renderer = &arrow->AddComponent<engine::MeshRenderer>();
     renderer->SetSharedMaterial(shared);

@@ -34,7 +34,6 @@ class CharacterSceneTest : public LevelSceneTest {
 
   void SetUp() override {
     LevelSceneTest::SetUp();
-    ResourceManager::Reset();
     AddCharacterTemplates();
     LevelGenerator::SetSpacing(1, DataManager::BaseData().DistanceBetweenTable);
     fieldObject = &scene.CreateObject("Field");
@@ -67,9 +66,6 @@ class CharacterSceneTest : public LevelSceneTest {
   void TearDown() override {
     SetGameRunning(false);
     scene.Destroy(fieldObject);
-    CharacterManager::_characters().clear();
-    Character::PlayerScore() = 1;
-    ResourceManager::Reset();
     LevelSceneTest::TearDown();
   }
 

@@ -8,7 +8,6 @@
 #include "data/BaseDataObject.h"
 #include "data/DataManager.h"
 #include "data/ElementsUtils.h"
-#include "data/ResourceManager.h"
 
 namespace {
 
@@ -66,7 +65,5 @@ TEST(ElementsUtils, CurrentTierReadsTheConfigurationAndThePlayersSkins) {
   EXPECT_EQ(ElementsUtils::CalcCurrentTier(), nullptr);
   owned.pop_back();
   EXPECT_EQ(ElementsUtils::CalcCurrentTier(), config.DiceCustomize.back().Tier(config.TierTypesDictionary));
-  DataManager::Reset();
-  ResourceManager::Reset();
   std::filesystem::remove_all(folder);
 }

@@ -42,12 +42,9 @@ class ResourceTest : public BusTest {
     folder_ = std::filesystem::temp_directory_path() / ("dicehop-resources-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder_);
     DataManager::Configure({folder_, "test-device", std::nullopt});
-    ResourceManager::Reset();
   }
 
   void TearDown() override {
-    ResourceManager::Reset();
-    DataManager::Reset();
     std::filesystem::remove_all(folder_);
     BusTest::TearDown();
   }

@@ -242,10 +242,6 @@ class CameraTitleTest : public CameraManagerTest {
     DataManager::Configure({{}, "test-device", std::nullopt});
     DataManager::EnsureLoaded();
   }
-  void TearDown() override {
-    CameraManagerTest::TearDown();
-    DataManager::Reset();
-  }
 };
 
 TEST_F(CameraTitleTest, WithoutAPositionTheCameraFramesTheTitleTableAndStaysStill) {

@@ -36,7 +36,6 @@ class GameFlowTest : public BusTest {
     BusTest::SetUp();
     DataManager::Configure({});
     DataManager::EnsureLoaded();
-    ResourceManager::Reset();
     for (const char* name : kManagerTemplates) AddEmpty(name);
     const auto& player = DataManager::PlayerData();
     AddEmpty("Location/" + player.CurrentLocation.PrefabNamePrefix + "Simple");
@@ -54,10 +53,7 @@ class GameFlowTest : public BusTest {
   }
 
   void TearDown() override {
-    CharacterManager::_characters().clear();
     GEMP::SetEmitObserver(nullptr);
-    ResourceManager::Reset();
-    DataManager::Reset();
     BusTest::TearDown();
   }
 

@@ -14,7 +14,7 @@ namespace {
 using engine::Vector2Int;
 using Route = BotAI::Route;
 
-class BotAIPath : public leveltest::StoreFixture {
+class BotAIPath : public ::testing::Test {
  protected:
   // Lines firstLine, firstLine + 1, ... painted with one pattern each (see leveltest::Glyph).
   static void Store(int firstLine, std::initializer_list<std::string_view> patterns) {

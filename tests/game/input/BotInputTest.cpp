@@ -50,7 +50,6 @@ class BotInputTest : public BusTest {
  protected:
   void SetUp() override {
     BusTest::SetUp();
-    ResetStore();
     DataManager::Configure({});
     DataManager::EnsureLoaded();
     ASSERT_EQ(DataManager::PlayerData().CurrentLevelDataValue(DataManager::BaseData()).ElementsInLine, 9);
@@ -72,18 +71,9 @@ class BotInputTest : public BusTest {
     GEMP::SetEmitObserver(nullptr);
     scene.Destroy(managerObject);
     scene.Step(0);
-    CharacterManager::_characters().clear();
     SetGameRunning(false);
     engine::Random::Install(std::move(previousRandom_));
-    DataManager::Reset();
-    ResetStore();
     BusTest::TearDown();
-  }
-
-  static void ResetStore() {
-    LevelManager::Level().clear();
-    LevelManager::MinIndexInLevel() = LevelManager::MaxIndexInLevel() = 0;
-    LevelManager::ElementsInLine() = LevelManager::FinishLine() = 0;
   }
 
   static void SetGameRunning(bool running) {

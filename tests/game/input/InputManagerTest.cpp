@@ -39,7 +39,6 @@ class InputManagerTest : public BusTest {
 
   void TearDown() override {
     GEMP::SetEmitObserver(nullptr);
-    DataManager::Reset();
     BusTest::TearDown();
   }
 

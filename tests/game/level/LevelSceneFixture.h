@@ -48,7 +48,6 @@ class LevelSceneTest : public BusTest {
 
   void SetUp() override {
     BusTest::SetUp();
-    ResetStore();
     nlohmann::json config = nlohmann::json::parse(BuiltInConfigText());
     Tune(config);
     std::ofstream(folder / "data.json") << config.dump();
@@ -66,8 +65,6 @@ class LevelSceneTest : public BusTest {
     GEMP::SetEmitObserver(nullptr);
     if (managerObject) scene.Destroy(managerObject);
     scene.Step(0);
-    DataManager::Reset();
-    ResetStore();
     BusTest::TearDown();
   }
 

@@ -4,12 +4,9 @@
 
 namespace {
 
-using leveltest::StoreFixture;
-
-class LevelStore : public StoreFixture {
+class LevelStore : public ::testing::Test {
  protected:
   void SetUp() override {
-    StoreFixture::SetUp();
     LevelGenerator::SetSpacing(2.5f, 4);
     // Lines 4 ... 6, the middle one shorter, as tutorial rows may be.
     for (int x = 4; x <= 6; ++x) {

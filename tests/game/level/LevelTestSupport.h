@@ -119,18 +119,4 @@ inline std::map<int, LevelLine> WholeLevel(int finishLine, const BaseDataObject&
   return lines;
 }
 
-// Leaves the process-wide store as a fresh process has it.
-class StoreFixture : public ::testing::Test {
- protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override { Reset(); }
-
- private:
-  static void Reset() {
-    LevelManager::Level().clear();
-    LevelManager::MinIndexInLevel() = LevelManager::MaxIndexInLevel() = 0;
-    LevelManager::ElementsInLine() = LevelManager::FinishLine() = 0;
-  }
-};
-
 }  // namespace leveltest

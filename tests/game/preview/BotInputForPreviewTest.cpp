@@ -60,10 +60,7 @@ class BotInputForPreviewTest : public BusTest {
     GEMP::SetEmitObserver(nullptr);
     scene.Destroy(owner);
     scene.Step(0);
-    CharacterManagerForPreview::PreviewPlaying() = false;
     engine::Random::Install(std::move(previousRandom_));
-    DataManager::Reset();
-    LevelManager::Level().clear();
     BusTest::TearDown();
   }
 

@@ -44,7 +44,6 @@ class PreviewSceneTest : public CharacterSceneTest {
   void TearDown() override {
     if (previewParent) scene.Destroy(previewParent);
     scene.Step(0);
-    CharacterManagerForPreview::PreviewPlaying() = false;
     CharacterSceneTest::TearDown();
   }
 

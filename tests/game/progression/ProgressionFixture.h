@@ -41,7 +41,6 @@ class ProgressionTest : public BusTest {
     std::ofstream(folder_ / "data.json") << config.dump();
     DataManager::Configure({{}, {}, folder_ / "data.json"});
     DataManager::EnsureLoaded();
-    ResourceManager::Reset();
     ResourceManager::Init();
     GEMP::SetEmitObserver([this](EventValue event, const Payload& payload) {
       emitted.push_back({event.FullName(), payload});
@@ -52,8 +51,6 @@ class ProgressionTest : public BusTest {
     GEMP::SetEmitObserver(nullptr);
     scene.Destroy(&managers);
     scene.Step(0);
-    ResourceManager::Reset();
-    DataManager::Reset();
     WallClock::Use(previousClock_);
     BusTest::TearDown();
   }

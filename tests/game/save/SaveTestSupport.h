@@ -44,8 +44,6 @@ class SaveTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    DataManager::Reset();
-    ResourceManager::Reset();
     LogSystem::LogImportanceParam = previousThreshold_;
     engine::Console::SetSink(previousSink_);
   }

@@ -75,7 +75,6 @@ class ADManagerTest : public BusTest {
   void TearDown() override {
     scene.reset();
     GEMP::SetEmitObserver(nullptr);
-    DataManager::Reset();
     BusTest::TearDown();
   }
 

@@ -40,7 +40,6 @@ class AudioManagerTest : public BusTest {
   void TearDown() override {
     scene.Destroy(&manager->gameObject());  // leaves the bus before the bus is cleared
     scene.Step(0);
-    DataManager::Reset();
     BusTest::TearDown();
   }
 

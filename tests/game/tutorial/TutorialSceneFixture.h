@@ -92,13 +92,9 @@ class TutorialSceneTest : public LevelSceneTest {
 
   void SetUp() override {
     LevelSceneTest::SetUp();
-    ResourceManager::Reset();
     ResourceManager::Init();
     LevelGenerator::SetSpacing(1, DataManager::BaseData().DistanceBetweenTable);
     AddDiceTemplates();
-    TutorialManager::CurrentStage() = 0;
-    TutorialManager::CurrentCheckPoint() = 0;
-    TutorialManager::CurrentTutorialStageData().reset();
     GEMP::SetEmitObserver([this](EventValue event, const Payload& payload) {
       emitted.push_back(event.FullName());
       if (const auto* analytics = payload.Record<EventAnalytics_Message>()) {
@@ -111,12 +107,8 @@ class TutorialSceneTest : public LevelSceneTest {
     GEMP::SetEmitObserver(nullptr);
     for (engine::GameObject* object : extraObjects) scene.Destroy(object);
     scene.Step(0);
-    CharacterManager::_characters().clear();
-    TutorialManager::CurrentTutorialStageData().reset();
-    Character::PlayerScore() = 1;
     GameManager flags;
     flags.PauseGame({});
-    ResourceManager::Reset();
     LevelSceneTest::TearDown();
   }
 

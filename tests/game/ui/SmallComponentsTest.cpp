@@ -67,7 +67,6 @@ TEST_F(SmallComponentsTest, ResetAfterForceStopBringsTheConfettiBack) {
   finisher.ResetParams();
   EXPECT_TRUE(finisher.ConfettiParticles->activeSelf());
   EXPECT_FALSE(finisher.DiceRotateAnimator->GetBool(WinViewAnimationFinisher::kForceFinish));
-  ArrowDisolver::_newDisolve() = 0;
 }
 
 TEST_F(SmallComponentsTest, ColorSwitcherPaintsEachImageFromThePack) {
