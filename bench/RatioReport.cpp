@@ -1,5 +1,7 @@
 #include "RatioReport.h"
 
+#include "BenchGoal.h"
+
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -11,36 +13,40 @@
 
 namespace {
 
-struct Goal {
-  std::string candidate;
-  std::string other;
-  double bound;
-  bool faster;  // false: candidate / other <= bound; true: other / candidate >= bound
-};
-
-std::vector<Goal>& Goals() {
-  static std::vector<Goal> goals;
+std::vector<BenchGoal>& Goals() {
+  static std::vector<BenchGoal> goals;
   return goals;
 }
 
 constexpr int kDefaultRepetitions = 9;
 
-// Keeps the median of every benchmark while the console shows the usual table.
+// Keeps the medians of every benchmark while the console shows the usual table. A single
+// repetition has no aggregates and stands for its own median.
 class MedianCollector : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        medians_[run.run_name.str()] = run.GetAdjustedCPUTime();
-      }
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (median || (run.run_type == Run::RT_Iteration && runs.size() == 1)) Keep(run);
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
-  const std::map<std::string, double>& medians() const { return medians_; }
+  const MedianTable& medians() const { return medians_; }
 
  private:
-  std::map<std::string, double> medians_;
+  void Keep(const Run& run) {
+    BenchMedians& medians = medians_[DeclaredName(run.run_name)];
+    medians.cpuNs = run.GetAdjustedCPUTime();
+    for (const auto& [name, counter] : run.counters) medians.counters[name] = counter.value;
+  }
+
+  // The name as the goals give it: "/real_time" and the like left off.
+  static std::string DeclaredName(const benchmark::BenchmarkName& name) {
+    return name.args.empty() ? name.function_name : name.function_name + "/" + name.args;
+  }
+
+  MedianTable medians_;
 };
 
 bool HasFlag(int argc, char** argv, std::string_view flag) {
@@ -50,31 +56,67 @@ bool HasFlag(int argc, char** argv, std::string_view flag) {
   return false;
 }
 
-// Returns false for a goal whose benchmarks did not run (filtered out).
-bool PrintGoal(const Goal& goal, const std::map<std::string, double>& medians, bool& missed) {
-  const auto candidate = medians.find(goal.candidate);
-  const auto other = medians.find(goal.other);
-  if (candidate == medians.end() || other == medians.end()) return false;
-  const double ratio = goal.faster ? other->second / candidate->second : candidate->second / other->second;
-  const bool met = goal.faster ? ratio >= goal.bound : ratio <= goal.bound;
-  missed = missed || !met;
-  const std::string relation = goal.faster
-                                   ? fmt::format("{} is {:.2f}x faster than {}", goal.candidate, ratio, goal.other)
-                                   : fmt::format("{} takes {:.2f}x {}", goal.candidate, ratio, goal.other);
-  std::printf("%-64s %10.1f ns %10.1f ns   goal %s%.2fx   %s\n", relation.c_str(), candidate->second, other->second,
-              goal.faster ? ">= " : "<= ", goal.bound, met ? "PASS" : "MISS");
-  return true;
+const char* OutcomeText(BenchGoal::Outcome outcome) {
+  switch (outcome) {
+    case BenchGoal::Outcome::Pass:
+      return "PASS";
+    case BenchGoal::Outcome::Miss:
+      return "MISS";
+    case BenchGoal::Outcome::Unmeasured:
+      return "NOT RUN";
+  }
+  return "?";
+}
+
+std::vector<BenchGoal::Verdict> CheckGoals(const MedianTable& medians) {
+  std::vector<BenchGoal::Verdict> verdicts;
+  for (const BenchGoal& goal : Goals()) verdicts.push_back(goal.Check(medians));
+  return verdicts;
+}
+
+// A goal left out by --benchmark_filter is not printed; a full run prints it NOT RUN.
+void PrintVerdicts(const std::vector<BenchGoal::Verdict>& verdicts, bool everyBenchmarkRan) {
+  for (const BenchGoal::Verdict& verdict : verdicts) {
+    if (verdict.outcome == BenchGoal::Outcome::Unmeasured && !everyBenchmarkRan) continue;
+    std::printf("%-68s %-44s %s\n", verdict.goal.c_str(), verdict.measured.c_str(), OutcomeText(verdict.outcome));
+  }
+}
+
+// Returns whether any goal fails the run.
+bool PrintFailures(const std::vector<BenchGoal::Verdict>& verdicts, bool everyBenchmarkRan) {
+  bool failed = false;
+  for (const BenchGoal::Verdict& verdict : verdicts) {
+    if (!BenchGoal::FailsRun(verdict, everyBenchmarkRan)) continue;
+    std::fprintf(stderr, "goal missed: %s; measured %s\n", verdict.goal.c_str(), verdict.measured.c_str());
+    failed = true;
+  }
+  return failed;
 }
 
 }  // namespace
 
 bool RatioReport::AtMost(std::string candidate, std::string baseline, double limit) {
-  Goals().push_back({std::move(candidate), std::move(baseline), limit, false});
+  Goals().push_back(BenchGoal::AtMost(std::move(candidate), std::move(baseline), limit));
   return true;
 }
 
 bool RatioReport::AtLeastFaster(std::string candidate, std::string rival, double factor) {
-  Goals().push_back({std::move(candidate), std::move(rival), factor, true});
+  Goals().push_back(BenchGoal::AtLeastFaster(std::move(candidate), std::move(rival), factor));
+  return true;
+}
+
+bool RatioReport::AtLeastRealTime(std::string benchmark, double gameSeconds, double factor) {
+  Goals().push_back(BenchGoal::AtLeastRealTime(std::move(benchmark), gameSeconds, factor));
+  return true;
+}
+
+bool RatioReport::CounterAtMost(std::string benchmark, std::string counter, double bound) {
+  Goals().push_back(BenchGoal::CounterAtMost(std::move(benchmark), std::move(counter), bound));
+  return true;
+}
+
+bool RatioReport::CounterAtLeast(std::string benchmark, std::string counter, double bound) {
+  Goals().push_back(BenchGoal::CounterAtLeast(std::move(benchmark), std::move(counter), bound));
   return true;
 }
 
@@ -96,8 +138,10 @@ int RatioReport::Run(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&collector);
   benchmark::Shutdown();
 
-  std::printf("\nMedians of CPU time; ratios against their goals:\n");
-  bool missed = false;
-  for (const Goal& goal : Goals()) PrintGoal(goal, collector.medians(), missed);
-  return missed ? 1 : 0;
+  std::printf("\nGoals on the medians (times are processor time):\n");
+  const bool everyBenchmarkRan = !HasFlag(argc, argv, "--benchmark_filter");
+  const std::vector<BenchGoal::Verdict> verdicts = CheckGoals(collector.medians());
+  PrintVerdicts(verdicts, everyBenchmarkRan);
+  std::fflush(stdout);
+  return PrintFailures(verdicts, everyBenchmarkRan) ? 1 : 0;
 }
