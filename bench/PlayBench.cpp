@@ -221,8 +221,9 @@ void FrameWithTenBots(benchmark::State& state) {
   state.counters["restarts"] = static_cast<double>(restarts);
 }
 
-BENCHMARK(FrameWithTenBots)->Name("Play.FrameWithTenBots")->UseRealTime();
+void RegisterPlay() { benchmark::RegisterBenchmark("Play.FrameWithTenBots", FrameWithTenBots)->UseRealTime(); }
 
+const bool kRegistered = RatioReport::RunAlone(RegisterPlay);
 const bool kGoals[] = {
     RatioReport::AtLeastRealTime("Play.FrameWithTenBots", kFrameSeconds, 1000),
     RatioReport::CounterAtLeast("Play.FrameWithTenBots", "alloc_free%", 99.9),

@@ -7,6 +7,9 @@
 
 #include <cstdio>
 #include <map>
+#include <ostream>
+#include <streambuf>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -16,6 +19,13 @@ namespace {
 std::vector<BenchGoal>& Goals() {
   static std::vector<BenchGoal> goals;
   return goals;
+}
+
+using Registration = void (*)();
+
+std::vector<Registration>& AloneRegistrations() {
+  static std::vector<Registration> registrations;
+  return registrations;
 }
 
 constexpr int kDefaultRepetitions = 9;
@@ -93,6 +103,59 @@ bool PrintFailures(const std::vector<BenchGoal::Verdict>& verdicts, bool everyBe
   return failed;
 }
 
+// Passes the library's messages on line by line, holding back its complaint that a pass's filter
+// matched nothing: with benchmarks in several passes, that says nothing until every pass has run.
+class UnmatchedFilter : public std::streambuf {
+ public:
+  explicit UnmatchedFilter(std::ostream& console) : console_(console) {}
+
+  const std::string& heldBack() const { return heldBack_; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    line_ += traits_type::to_char_type(c);
+    if (line_.back() == '\n') Flush();
+    return c;
+  }
+
+  int sync() override {
+    Flush();
+    return 0;
+  }
+
+ private:
+  void Flush() {
+    if (line_.starts_with("Failed to match")) {
+      heldBack_ = line_;
+    } else {
+      console_ << line_ << std::flush;
+    }
+    line_.clear();
+  }
+
+  std::ostream& console_;
+  std::string line_;
+  std::string heldBack_;
+};
+
+// The statically registered benchmarks, then each RunAlone group by itself.
+void RunPasses(MedianCollector& collector) {
+  std::ostream& console = collector.GetErrorStream();
+  UnmatchedFilter filter(console);
+  std::ostream errors(&filter);
+  collector.SetErrorStream(&errors);
+  std::size_t ran = benchmark::RunSpecifiedBenchmarks(&collector);
+  for (const Registration registration : AloneRegistrations()) {
+    benchmark::ClearRegisteredBenchmarks();
+    registration();
+    ran += benchmark::RunSpecifiedBenchmarks(&collector);
+  }
+  errors.flush();
+  if (ran == 0) console << filter.heldBack();
+  collector.SetErrorStream(&console);
+}
+
 }  // namespace
 
 bool RatioReport::AtMost(std::string candidate, std::string baseline, double limit) {
@@ -120,6 +183,11 @@ bool RatioReport::CounterAtLeast(std::string benchmark, std::string counter, dou
   return true;
 }
 
+bool RatioReport::RunAlone(void (*registration)()) {
+  AloneRegistrations().push_back(registration);
+  return true;
+}
+
 int RatioReport::Run(int argc, char** argv) {
   std::vector<char*> args(argv, argv + argc);
   std::string repetitions = fmt::format("--benchmark_repetitions={}", kDefaultRepetitions);
@@ -135,7 +203,7 @@ int RatioReport::Run(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 2;
 
   MedianCollector collector;
-  benchmark::RunSpecifiedBenchmarks(&collector);
+  RunPasses(collector);
   benchmark::Shutdown();
 
   std::printf("\nGoals on the medians (times are processor time):\n");

@@ -19,5 +19,10 @@ class RatioReport {
   static bool CounterAtMost(std::string benchmark, std::string counter, double bound);
   static bool CounterAtLeast(std::string benchmark, std::string counter, double bound);
 
+  // For benchmarks that run the whole game: its state is process-wide, and the other benchmarks,
+  // interleaved with their repetitions, would reset it under them. `registration` registers them
+  // (benchmark::RegisterBenchmark); they run after the others, in a pass of their own.
+  static bool RunAlone(void (*registration)());
+
   static int Run(int argc, char** argv);
 };
