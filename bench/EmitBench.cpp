@@ -117,9 +117,10 @@ void Signals2OverGEMP(benchmark::State& state) {
 BENCHMARK(GEMPOverFloor)->Name("Emit.GEMPOverFloor")->Arg(1)->Arg(4)->Arg(16)->UseManualTime();
 BENCHMARK(Signals2OverGEMP)->Name("Emit.Signals2OverGEMP")->Arg(1)->Arg(4)->Arg(16)->UseManualTime();
 
-// Paired, not timed as benchmarks of their own: those are seconds apart, and the ratio of two of
+// Paired, not timed as benchmarks of their own: those run seconds apart, and the ratio of two of
 // them moved with the load in between, and with what ran before them, by more than the goals'
-// margins (the bus with 16 handlers took 1.2x the floor's time in one order, 0.95x in another).
+// margins (the bus with 16 handlers took 1.20x to 1.32x the floor's time timed apart after the
+// other benchmarks, 0.94x timed alone, 0.91x to 0.95x timed in turns).
 const bool kGoals[] = {
     RatioReport::CounterAtMost("Emit.GEMPOverFloor/1", "ratio", 1.25),
     RatioReport::CounterAtMost("Emit.GEMPOverFloor/4", "ratio", 1.15),
