@@ -21,25 +21,13 @@
 #include "game/progression/ProgressionFixture.h"
 #include "progression/AchievementManager.h"
 #include "services/ADManager.h"
-#include "services/AdvertisingProvider.h"
+#include "services/LocalAdvertisingProvider.h"
 #include "ui/MainMenuView.h"
 #include "ui/NewAchivementParticleSelector.h"
 #include "ui/SwipeElement.h"
 #include "ui/UserInterfaceManager.h"
 
 namespace {
-
-// No advertisement is ever ready: restarts go on through the failure event.
-class NoAdsProvider : public AdvertisingProvider {
- public:
-  void SetLogLevel(LogLevel) override {}
-  void SetTesting(bool) override {}
-  void Initialize(std::string_view, Kinds, bool) override {}
-  void SetListener(AdvertisingListener*) override {}
-  bool IsLoaded(Kinds) const override { return false; }
-  bool Show(Kinds) override { return false; }
-  void Hide(Kinds) override {}
-};
 
 constexpr float kFrame = 1.0f / 30;
 constexpr int kBase = 0;
@@ -56,7 +44,7 @@ class LocationScreensTest : public ProgressionTest {
   void SetUp() override {
     ProgressionTest::SetUp();
     player().TutorialStage = static_cast<int>(DataManager::BaseData().TutorialStageData.size());
-    Create<ADManager>().SetProvider(std::make_unique<NoAdsProvider>());
+    Create<ADManager>().SetProvider(LocalAdvertisingProvider::Create("none"));
     ui = &AddInterface(scene);
     Create<AchievementManager>();
     scene.Step(0);

@@ -15,23 +15,12 @@
 #include "game/progression/ProgressionFixture.h"
 #include "progression/AchievementManager.h"
 #include "services/ADManager.h"
-#include "services/AdvertisingProvider.h"
+#include "services/LocalAdvertisingProvider.h"
 #include "ui/MainMenuView.h"
 #include "ui/UserInterfaceManager.h"
 #include "ui/WidgetStandIns.h"
 
 namespace {
-
-class NoAdsProvider : public AdvertisingProvider {
- public:
-  void SetLogLevel(LogLevel) override {}
-  void SetTesting(bool) override {}
-  void Initialize(std::string_view, Kinds, bool) override {}
-  void SetListener(AdvertisingListener*) override {}
-  bool IsLoaded(Kinds) const override { return false; }
-  bool Show(Kinds) override { return false; }
-  void Hide(Kinds) override {}
-};
 
 constexpr float kFrame = 1.0f / 30;
 
@@ -61,7 +50,7 @@ class MissingWidgetTest : public ProgressionTest {
   void SetUp() override {
     ProgressionTest::SetUp();
     player().TutorialStage = static_cast<int>(DataManager::BaseData().TutorialStageData.size());
-    Create<ADManager>().SetProvider(std::make_unique<NoAdsProvider>());
+    Create<ADManager>().SetProvider(LocalAdvertisingProvider::Create("none"));
     Create<AchievementManager>();
   }
 

@@ -22,7 +22,7 @@
 #include "game/progression/ProgressionFixture.h"
 #include "progression/AchievementManager.h"
 #include "services/ADManager.h"
-#include "services/AdvertisingProvider.h"
+#include "services/LocalAdvertisingProvider.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/CustomizeMenu.h"
 #include "ui/CustomizeMenuFullScreenView.h"
@@ -36,18 +36,6 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 30;
-
-// No video ever loads, as with "--ads none".
-class NoVideoProvider : public AdvertisingProvider {
- public:
-  void SetLogLevel(LogLevel) override {}
-  void SetTesting(bool) override {}
-  void Initialize(std::string_view, Kinds, bool) override {}
-  void SetListener(AdvertisingListener*) override {}
-  bool IsLoaded(Kinds) const override { return false; }
-  bool Show(Kinds) override { return false; }
-  void Hide(Kinds) override {}
-};
 
 using drawn::Drawn;
 using drawn::Overlap;
@@ -96,7 +84,7 @@ class MenuScreensLayoutTest : public ProgressionTest, public ::testing::WithPara
     player().TutorialStage = static_cast<int>(DataManager::BaseData().TutorialStageData.size());
     scene.input().SetScreenSize(GetParam().width, GetParam().height);
     AddDiceTemplates(scene.resources(), DataManager::BaseData());
-    Create<ADManager>().SetProvider(std::make_unique<NoVideoProvider>());
+    Create<ADManager>().SetProvider(LocalAdvertisingProvider::Create("none"));
     ui = &AddInterface(scene);
     Create<AchievementManager>();
     scene.Step(0);
