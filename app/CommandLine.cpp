@@ -200,7 +200,9 @@ std::optional<CommandLine::Command> HelpTopic(const std::vector<std::string>& ar
   };
   const std::string& word = args[0];
   std::optional<CommandLine::Command> command;
-  if (auto it = commands.find(word); it != commands.end()) {
+  if (word == "--help" || word == "-h") {
+    command = CommandLine::Command::Help;
+  } else if (auto it = commands.find(word); it != commands.end()) {
     command = it->second;
   } else if (word.starts_with("-")) {
     command = CommandLine::Command::Play;  // options alone are for the window

@@ -23,11 +23,14 @@ void BuildDieScene(engine::Scene& scene, engine::Color background) {
 
   engine::GameObject& camera = scene.CreateObject("Camera");
   // From above and a little aside, so three faces show their pips.
-  const engine::Vector3 middle{0, DiceMeshes::kSize / 2, 0};
-  const engine::Vector3 eye{1.05f, 1.75f, -1.35f};
+  const engine::Vector3 middle{0, DiceMeshes::kSize * 0.4f, 0};
+  // From afar through a narrow lens, so the die keeps its shape, and filling the picture but for a margin.
+  const engine::Vector3 eye = middle + engine::Vector3{0.72f, 0.9f, -0.94f} * 2.35f;
   camera.transform().localPosition = eye;
   camera.transform().localRotation = engine::Quaternion::LookRotation(middle - eye);
-  camera.AddComponent<engine::Camera>().backgroundColor = background;
+  auto& lens = camera.AddComponent<engine::Camera>();
+  lens.backgroundColor = background;
+  lens.fieldOfView = 28;
 
   engine::GameObject& light = scene.CreateObject("Light");
   light.transform().localRotation = engine::Quaternion::Euler({55, -25, 0});
