@@ -209,7 +209,8 @@ std::optional<CommandLine::Command> HelpTopic(const std::vector<std::string>& ar
   } else {
     return std::nullopt;
   }
-  const bool asks = std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; });
+  const bool asks =
+      std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; });
   return asks ? command : std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,8 +8,6 @@
 #include <iterator>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "OffscreenRun.h"
 #include "frontend/DriverChoice.h"
@@ -64,8 +62,9 @@ TEST(DriverChoice, AStartWithoutDisplayOrSoundSpeaksOnlyInTheGamesWords) {
   const std::string quiet = "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0";
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER "
                               "-u XDG_RUNTIME_DIR -u PULSE_SERVER " +
-                              quiet + " " + offscreen::DicehopExecutable() + " play --frames 3 --log-level none --data-dir " +
-                              (folder / "data").string() + " 2>" + errors.string() + " </dev/null";
+                              quiet + " " + offscreen::DicehopExecutable() +
+                              " play --frames 3 --log-level none --data-dir " + (folder / "data").string() + " 2>" +
+                              errors.string() + " </dev/null";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
