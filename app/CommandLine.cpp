@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -155,9 +156,10 @@ SaveOptions ParseSave(OptionReader& reader) {
 }
 
 LevelType ParseLevelKind(const std::string& text) {
-  if (text == "standart") return LevelType::Standart;
+  // "standart" is the configuration's spelling; players type the word.
+  if (text == "standart" || text == "standard") return LevelType::Standart;
   if (text == "bonus") return LevelType::Bonus;
-  throw UsageError("--kind expects standart or bonus, got \"" + text + "\"");
+  throw UsageError("--kind expects standard or bonus, got \"" + text + "\"");
 }
 
 LevelOptions::Format ParseLevelFormat(const std::string& text) {
@@ -188,15 +190,107 @@ LevelOptions ParseLevel(OptionReader& reader) {
   return options;
 }
 
+// `dicehop COMMAND ... --help` (or -h anywhere after the command) asks for that command's options.
+std::optional<CommandLine::Command> HelpTopic(const std::vector<std::string>& args) {
+  static const std::map<std::string, CommandLine::Command, std::less<>> commands{
+      {"play", CommandLine::Command::Play},
+      {"headless", CommandLine::Command::Headless},
+      {"save", CommandLine::Command::Save},
+      {"level", CommandLine::Command::Level},
+  };
+  const std::string& word = args[0];
+  std::optional<CommandLine::Command> command;
+  if (word == "--help" || word == "-h") {
+    command = CommandLine::Command::Help;
+  } else if (auto it = commands.find(word); it != commands.end()) {
+    command = it->second;
+  } else if (word.starts_with("-")) {
+    command = CommandLine::Command::Play;  // options alone are for the window
+  } else {
+    return std::nullopt;
+  }
+  const bool asks =
+      std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; });
+  return asks ? command : std::nullopt;
+}
+
+struct CommandHelp {
+  CommandLine::Command command;
+  const char* usage;
+  const char* options;
+};
+
+constexpr const char* kScriptHelp = R"(script commands (one a line, # starts a comment):
+  frames N | wait SECONDS | tap left | tap right | tap X Y | press NAME
+  swipe NAME left|right | emit Group.Value [PAYLOAD] | pause | resume | state | quit
+)";
+
+constexpr CommandHelp kCommandHelp[] = {
+    {CommandLine::Command::Play, "dicehop [play] [options]", R"(play options:
+  --size WxH           window size in pixels (default 540x960)
+  --fullscreen         start in full screen
+  --script FILE        run the script's commands at the real frame rate, then go on playing
+  --frames N           run N frames (after the script), then exit
+  --screenshot FILE    write the last frame as a PNG and exit (default --frames 60); the game
+                       then steps a fixed 1/30 s a frame, so a seed gives the same picture
+  --bench-frames N     time N empty frames and N game frames and print both medians
+  --ads MODE           advertisements: ready, none or slow (default slow)
+  --trace, --state, --seed, --data-dir, --config, --log-level
+                       as for headless
+)"},
+    {CommandLine::Command::Headless, "dicehop headless [options]", R"(headless options:
+  --script FILE        run the script's commands ("-" reads standard input line by line)
+  --frames N           frames to run when there is no script (default 300)
+  --trace FILE         write every emitted event as one JSON object a line
+  --state FILE         write a snapshot for every "state" command ("-" is standard output)
+  --seed N             seed the game's random source
+  --data-dir DIR       folder of saved data (default: the per-user data folder)
+  --config FILE        configuration document to use instead of the built-in one
+  --log-level L        none, events, unimportant, important or veryImportant
+  --ads MODE           advertisements load at once (ready), never (none, default) or
+                       after a few seconds (slow)
+)"},
+    {CommandLine::Command::Save,
+     "dicehop save decode FILE [--kind pp|ad]\n       dicehop save encode JSON_FILE --kind pp|ad --out FILE",
+     R"(save options:
+  decode FILE          print the JSON inside a saved "pp.dat" or "ad.dat"
+  encode JSON_FILE     write a saved file holding the record in JSON_FILE, after checking
+                       that the game would load it
+  --kind K             pp (progress) or ad (analytics identity); decode tells it from the
+                       file name when the name is one of the game's
+  --out FILE           the file encode writes
+)"},
+    {CommandLine::Command::Level, "dicehop level [options]", R"(level options:
+  --seed N             seed the level (default: a fresh seed, printed with the level)
+  --kind K             standard (default; also spelt standart) or bonus
+  --format F           text (default, one row of characters a line), json, or png (a
+                       top-down map, one coloured square a table; needs --out FILE)
+  --out FILE           the picture's file (png only)
+  --config FILE        configuration document to use instead of the built-in one
+)"},
+};
+
+bool TakesScripts(CommandLine::Command command) {
+  return command == CommandLine::Command::Play || command == CommandLine::Command::Headless;
+}
+
 }  // namespace
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   CommandLine line;
   if (args.empty()) return line;
+  if (auto topic = HelpTopic(args)) {
+    line.command = Command::Help;
+    line.helpFor = *topic;
+    return line;
+  }
   const std::string& word = args[0];
   OptionReader reader(args, 1);
   if (word == "--help" || word == "-h" || word == "help") {
     line.command = Command::Help;
+  } else if (word == "--version") {
+    if (args.size() > 1) throw UsageError("--version takes nothing after it");
+    line.command = Command::Version;
   } else if (word == "play") {
     line.command = Command::Play;
     line.play = ParsePlay(reader);
@@ -221,7 +315,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 }
 
 std::string CommandLine::HelpText() {
-  return R"(usage: dicehop [command] [options]
+  std::string text = R"(usage: dicehop [command] [options]
 
 commands:
   play                 open the game in a window (the default, also when only play options
@@ -233,41 +327,20 @@ commands:
   save encode JSON_FILE --kind pp|ad --out FILE
                        write a saved file holding the record in JSON_FILE
   level                print one generated level, every line of it
-  --help               show this text
-
-play options:
-  --size WxH           window size in pixels (default 540x960)
-  --fullscreen         start in full screen
-  --script FILE        run the script's commands at the real frame rate, then go on playing
-  --frames N           run N frames (after the script), then exit
-  --screenshot FILE    write the last frame as a PNG and exit (default --frames 60); the game
-                       then steps a fixed 1/30 s a frame, so a seed gives the same picture
-  --bench-frames N     time N empty frames and N game frames and print both medians
-  --ads MODE           advertisements: ready, none or slow (default slow)
-  --trace, --state, --seed, --data-dir, --config, --log-level
-                       as for headless
-
-level options:
-  --seed N             seed the level (default: a fresh seed, printed with the level)
-  --kind K             standart (default) or bonus
-  --format F           text (default, one row of characters a line), json, or png (a
-                       top-down map, one coloured square a table; needs --out FILE)
-  --config FILE        configuration document to use instead of the built-in one
-
-headless options:
-  --script FILE        run the script's commands ("-" reads standard input line by line)
-  --frames N           frames to run when there is no script (default 300)
-  --trace FILE         write every emitted event as one JSON object a line
-  --state FILE         write a snapshot for every "state" command ("-" is standard output)
-  --seed N             seed the game's random source
-  --data-dir DIR       folder of saved data (default: the per-user data folder)
-  --config FILE        configuration document to use instead of the built-in one
-  --log-level L        none, events, unimportant, important or veryImportant
-  --ads MODE           advertisements load at once (ready), never (none, default) or
-                       after a few seconds (slow)
-
-script commands (one a line, # starts a comment):
-  frames N | wait SECONDS | tap left | tap right | tap X Y | press NAME
-  swipe NAME left|right | emit Group.Value [PAYLOAD] | pause | resume | state | quit
+  --help               show this text; "dicehop COMMAND --help" shows one command's options
+  --version            print the version
 )";
+  for (const CommandHelp& help : kCommandHelp) text += std::string("\n") + help.options;
+  return text + "\n" + kScriptHelp;
 }
+
+std::string CommandLine::HelpText(Command command) {
+  for (const CommandHelp& help : kCommandHelp) {
+    if (help.command != command) continue;
+    std::string text = std::string("usage: ") + help.usage + "\n\n" + help.options;
+    return TakesScripts(command) ? text + "\n" + kScriptHelp : text;
+  }
+  return HelpText();
+}
+
+std::string CommandLine::VersionText() { return std::string("dicehop ") + DICEHOP_VERSION + "\n"; }

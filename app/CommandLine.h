@@ -50,7 +50,7 @@ struct SaveOptions {
   std::string outPath;       // encode only
 };
 
-// `dicehop level [--seed N] [--kind standart|bonus] [--format text|json|png] [--config FILE] [--out FILE]`.
+// `dicehop level [--seed N] [--kind standart|standard|bonus] [--format text|json|png] [--config FILE] [--out FILE]`.
 struct LevelOptions {
   enum class Format { Text, Json, Png };
 
@@ -62,9 +62,11 @@ struct LevelOptions {
 };
 
 struct CommandLine {
-  enum class Command { Help, Play, Headless, Save, Level };
+  enum class Command { Help, Version, Play, Headless, Save, Level };
 
   Command command = Command::Play;
+  // For Help: the command whose options to print; Help itself prints them all.
+  Command helpFor = Command::Help;
   PlayOptions play;
   HeadlessOptions headless;
   SaveOptions save;
@@ -72,4 +74,6 @@ struct CommandLine {
 
   static CommandLine Parse(const std::vector<std::string>& args);
   static std::string HelpText();
+  static std::string HelpText(Command command);
+  static std::string VersionText();
 };

@@ -36,7 +36,10 @@ int main(int argc, char** argv) {
   }
   switch (line.command) {
     case CommandLine::Command::Help:
-      std::cout << CommandLine::HelpText();
+      std::cout << CommandLine::HelpText(line.helpFor);
+      return 0;
+    case CommandLine::Command::Version:
+      std::cout << CommandLine::VersionText();
       return 0;
     case CommandLine::Command::Play:
       engine::QuitSignals::Install();

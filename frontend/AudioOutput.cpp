@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/audio/AudioMixer.h"
+#include "frontend/DriverChoice.h"
 
 namespace frontend {
 
@@ -15,6 +16,12 @@ constexpr std::size_t kBytesPerFrame = sizeof(float) * kChannels;
 }  // namespace
 
 std::unique_ptr<AudioOutput> AudioOutput::Open(std::ostream& log) {
+  const std::optional<std::string> drivers = DriverChoice::AudioDrivers(DriverChoice::Look());
+  if (drivers && drivers->empty()) {
+    log << "dicehop: no sound device; playing silently\n";
+    return nullptr;
+  }
+  if (drivers) SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers->c_str());
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log << "dicehop: no sound (" << SDL_GetError() << "); playing silently\n";
     return nullptr;

@@ -8,12 +8,15 @@
 #include <fstream>
 #include <iterator>
 
+#include "frontend/FontLookup.h"
 #include "frontend/FrontendError.h"
 
 namespace frontend {
 
 namespace {
 
+constexpr const char* kFontFamily = "DejaVu Sans";
+// Where Debian keeps it, for systems without a font configuration.
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
 
 struct CodeRange {
@@ -42,11 +45,12 @@ std::vector<unsigned char> ReadFile(const std::filesystem::path& path) {
 
 std::filesystem::path GlyphAtlas::FindFontFile(bool bold) {
   if (const char* chosen = std::getenv("DICEHOP_FONT"); chosen && *chosen) return chosen;
+  if (auto found = FontLookup::Find(kFontFamily, bold)) return *found;
   const std::filesystem::path regular = std::filesystem::path(kFontFolder) / "DejaVuSans.ttf";
   const std::filesystem::path heavy = std::filesystem::path(kFontFolder) / "DejaVuSans-Bold.ttf";
   if (bold && std::filesystem::exists(heavy)) return heavy;
   if (std::filesystem::exists(regular)) return regular;
-  throw FrontendError("no interface font: " + regular.string() +
+  throw FrontendError("no interface font: the font configuration has no TrueType font and " + regular.string() +
                       " is missing (install the Debian package fonts-dejavu-core, or set DICEHOP_FONT to a .ttf file)");
 }
 

@@ -37,8 +37,9 @@ class GlyphAtlas {
   // Throws FrontendError when the file cannot be read or is not a font.
   explicit GlyphAtlas(const std::filesystem::path& fontFile);
 
-  // The interface font: $DICEHOP_FONT, else DejaVu Sans from Debian's fonts-dejavu-core. Bold
-  // falls back on the regular face. Throws FrontendError naming the package when it is missing.
+  // The interface font: $DICEHOP_FONT, else DejaVu Sans (or the nearest font) from the system's
+  // font configuration, else from Debian's fonts-dejavu-core folder. Bold falls back on the
+  // regular face. Throws FrontendError naming the package when none is found.
   static std::filesystem::path FindFontFile(bool bold);
 
   // The glyph for a code point, or '?' for one the atlas does not hold.

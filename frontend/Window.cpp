@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include "frontend/DriverChoice.h"
 #include "frontend/FrontendError.h"
 
 namespace frontend {
@@ -25,6 +26,9 @@ void RequestGlEs3() {
 }  // namespace
 
 Window::Window(const WindowOptions& options) : fullscreen_(options.fullscreen) {
+  if (auto drivers = DriverChoice::VideoDrivers(DriverChoice::Look())) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers->c_str());
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw FrontendError(std::string("no display to open a window on (") + SDL_GetError() + ")");
   }

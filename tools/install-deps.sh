@@ -1,20 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only when some are missing.
+# Installs the Debian packages a job needs, only when some are missing:
+#   tools/install-deps.sh play   building and running the game
+#   tools/install-deps.sh        that, and the tests, benchmarks, sanitizers, fuzzers and packaging
 set -euo pipefail
 
-packages=(
+play_packages=(
   cmake make g++ pkg-config ccache
-  libfmt-dev nlohmann-json3-dev
+  libfmt-dev nlohmann-json3-dev libssl-dev libstb-dev
+  # The window: SDL2 with GL ES 3 through EGL, Mesa's software renderer for machines without a
+  # GPU (it also draws the icons at build time), the interface font found through fontconfig.
+  libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libfontconfig-dev fonts-dejavu-core
+)
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
-  libssl-dev
   # The asan preset and the fuzzers (clang 14 crashes on some of the game's coroutines), and the
   # symbolizer for their reports.
   clang-16 libclang-rt-16-dev llvm-16
-  libstb-dev
-  # The window: SDL2 with GL ES 3 through EGL, Mesa's software renderer for machines without a
-  # GPU (and the offscreen screenshot test), the interface font.
-  libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
+  # The Debian package, and the checks of its menu entry and software centre description.
+  dpkg-dev appstream desktop-file-utils
 )
+
+packages=("${play_packages[@]}")
+case "${1:-all}" in
+  play) ;;
+  all) packages+=("${test_packages[@]}") ;;
+  *) echo "usage: tools/install-deps.sh [play]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -8,6 +8,40 @@ TEST(CommandLine, DefaultsToPlayAndKnowsHelp) {
   EXPECT_EQ(CommandLine::Parse({"--help"}).command, CommandLine::Command::Help);
 }
 
+TEST(CommandLine, EveryCommandHasItsOwnHelp) {
+  using Command = CommandLine::Command;
+  const struct {
+    std::vector<std::string> args;
+    Command helpFor;
+    const char* option;  // an option only that command's help names
+  } cases[] = {
+      {{"--help"}, Command::Help, "--bench-frames"},
+      {{"play", "--help"}, Command::Play, "--fullscreen"},
+      {{"--size", "600x800", "-h"}, Command::Play, "--fullscreen"},
+      {{"headless", "--help"}, Command::Headless, "--frames N           frames to run when there is no script"},
+      {{"headless", "--frobnicate", "--help"}, Command::Headless, "--state FILE"},
+      {{"level", "--help"}, Command::Level, "--format F"},
+      {{"level", "--seed", "3", "-h"}, Command::Level, "standard"},
+      {{"save", "--help"}, Command::Save, "--out FILE"},
+      {{"save", "decode", "--help"}, Command::Save, "decode FILE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const auto line = CommandLine::Parse(c.args);
+    ASSERT_EQ(line.command, Command::Help);
+    EXPECT_EQ(line.helpFor, c.helpFor);
+    EXPECT_NE(CommandLine::HelpText(line.helpFor).find(c.option), std::string::npos);
+  }
+  EXPECT_EQ(CommandLine::HelpText(Command::Level).find("--fullscreen"), std::string::npos) << "one command's options";
+  EXPECT_THROW(CommandLine::Parse({"fly", "--help"}), UsageError) << "an unknown command stays unknown";
+}
+
+TEST(CommandLine, PrintsItsVersion) {
+  EXPECT_EQ(CommandLine::Parse({"--version"}).command, CommandLine::Command::Version);
+  EXPECT_EQ(CommandLine::VersionText().rfind("dicehop ", 0), 0u);
+  EXPECT_THROW(CommandLine::Parse({"--version", "x"}), UsageError);
+}
+
 TEST(CommandLine, ReadsEveryHeadlessOption) {
   auto line = CommandLine::Parse({"headless", "--script", "s.txt", "--frames", "5", "--trace", "t.jsonl", "--state",
                                   "-", "--seed", "18446744073709551615", "--data-dir", "d", "--config", "c.json",
@@ -87,6 +121,8 @@ TEST(CommandLine, ReadsTheLevelCommand) {
   EXPECT_EQ(full.level.kind, LevelType::Bonus);
   EXPECT_EQ(full.level.format, LevelOptions::Format::Json);
   EXPECT_EQ(full.level.configPath, "c.json");
+  EXPECT_EQ(CommandLine::Parse({"level", "--kind", "standard"}).level.kind, LevelType::Standart);
+  EXPECT_EQ(CommandLine::Parse({"level", "--kind", "standart"}).level.kind, LevelType::Standart);
 
   const std::vector<std::vector<std::string>> bad{
       {"level", "--seed", "-4"},   {"level", "--seed"},         {"level", "--kind", "Bonus"},

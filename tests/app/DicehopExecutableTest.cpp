@@ -27,6 +27,24 @@ TEST(DicehopExecutable, HelpListsTheCommands) {
   }
 }
 
+TEST(DicehopExecutable, EachCommandPrintsItsOptionsAndTheVersion) {
+  const struct {
+    std::vector<std::string> args;
+    const char* expected;
+  } cases[] = {
+      {{"play", "--help"}, "--size WxH"},   {{"headless", "--help"}, "--frames N"},
+      {{"level", "--help"}, "--format F"}, {{"save", "--help"}, "--kind K"},
+      {{"--version"}, "dicehop 0."},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> command{DicehopExecutable()};
+    command.insert(command.end(), c.args.begin(), c.args.end());
+    Subprocess game(command);
+    EXPECT_THAT(game.ReadAll(), HasSubstr(c.expected)) << c.args[0];
+    EXPECT_EQ(game.Wait(), 0) << c.args[0];
+  }
+}
+
 TEST(DicehopExecutable, UnknownOptionsExitWithCodeTwo) {
   Subprocess game({DicehopExecutable(), "headless", "--speed", "11"});
   EXPECT_EQ(game.Wait(), 2);

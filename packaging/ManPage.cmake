@@ -1,0 +1,37 @@
+# Writes the man page from the game's own help text, so the two never disagree:
+#   cmake -DDICEHOP=path/to/dicehop -DVERSION=x.y.z -DOUT=dicehop.6 -P ManPage.cmake
+# A line of the help ending in ":" starts a section; the rest stays laid out as printed.
+execute_process(COMMAND ${DICEHOP} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${DICEHOP} --help failed (${status})")
+endif()
+
+string(REPLACE "\\" "\\e" help "${help}")
+string(REPLACE "-" "\\-" help "${help}")
+# Kept out of the way of CMake's lists while the text is split into lines.
+string(REPLACE ";" "@SEMICOLON@" help "${help}")
+string(REPLACE "[" "@OPEN@" help "${help}")
+string(REPLACE "]" "@CLOSE@" help "${help}")
+string(REPLACE "\n" ";" lines "${help}")
+set(page ".TH DICEHOP 6 \"\" \"dicehop ${VERSION}\" \"Games\"\n.SH NAME\ndicehop \\- hop your die across tables standing in water\n")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^usage: (.*)$")
+    string(APPEND page ".SH SYNOPSIS\n.nf\n${CMAKE_MATCH_1}\n.fi\n")
+  elseif(line MATCHES "^([a-z].*):$")
+    string(TOUPPER "${CMAKE_MATCH_1}" title)
+    string(APPEND page ".SH \"${title}\"\n.nf\n")
+  elseif(line STREQUAL "")
+    string(APPEND page ".fi\n")
+  else()
+    # A line starting with a dot or a quote would read as a request.
+    if(line MATCHES "^[.']")
+      set(line "\\&${line}")
+    endif()
+    string(APPEND page "${line}\n")
+  endif()
+endforeach()
+string(APPEND page ".fi\n.SH FILES\n.TP\n.I $XDG_DATA_HOME/dicehop\nsaved progress (\"pp.dat\"), settings (\"gs.dat\") and analytics identity (\"ad.dat\"); ~/.local/share/dicehop when XDG_DATA_HOME is unset\n")
+string(REPLACE "@SEMICOLON@" ";" page "${page}")
+string(REPLACE "@OPEN@" "[" page "${page}")
+string(REPLACE "@CLOSE@" "]" page "${page}")
+file(WRITE "${OUT}" "${page}")
