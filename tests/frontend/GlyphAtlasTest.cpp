@@ -2,23 +2,22 @@
 
 #include <cmath>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "frontend/GlyphAtlas.h"
 
 namespace {
 
 using frontend::GlyphAtlas;
+using frontend::TexelBox;
 
-const GlyphAtlas& Atlas() {
+GlyphAtlas& Atlas() {
   static const auto atlas = std::make_unique<GlyphAtlas>(GlyphAtlas::FindFontFile(true));
   return *atlas;
 }
 
 // A glyph's texels grown by the outline's margin: what its quad samples.
-struct TexelBox {
-  int x0, y0, x1, y1;
-};
-
 TexelBox QuadTexels(const frontend::Glyph& glyph) {
   const engine::Vector2 margin = GlyphAtlas::OutlineMarginUv();
   auto texel = [](float uv) { return static_cast<int>(std::lround(uv * GlyphAtlas::kSize)); };
@@ -49,6 +48,7 @@ TEST(GlyphAtlas, TheOutlineSurroundsTheGlyphInsideItsQuad) {
   const auto& fill = Atlas().bitmap();
   const auto& outline = Atlas().outlineBitmap();
   for (char32_t c : {U'I', U'W', U'.', U'Ж', U'g'}) {
+    Atlas().Bake(c);
     const TexelBox box = QuadTexels(Atlas().Find(c));
     int outlineOnly = 0;
     for (int y = box.y0; y < box.y1; ++y) {
@@ -63,4 +63,44 @@ TEST(GlyphAtlas, TheOutlineSurroundsTheGlyphInsideItsQuad) {
     }
     EXPECT_GT(outlineOnly, 0) << "glyph U+" << std::hex << static_cast<int>(c) << " has no outline beside it";
   }
+}
+
+TEST(GlyphAtlas, BakesAGlyphOnceAndOneItLacksAsTheQuestionMark) {
+  GlyphAtlas atlas(GlyphAtlas::FindFontFile(false));
+  const TexelBox a = QuadTexels(atlas.Find(U'A'));
+  const TexelBox baked = atlas.Bake(U'A');
+  EXPECT_EQ(std::tie(baked.x0, baked.y0, baked.x1, baked.y1), std::tie(a.x0, a.y0, a.x1, a.y1)) << "its quad's texels";
+  EXPECT_TRUE(atlas.Bake(U'A').IsEmpty()) << "baked before";
+  EXPECT_TRUE(atlas.Bake(U' ').IsEmpty()) << "a blank draws nothing";
+  const TexelBox question = QuadTexels(atlas.Find(U'?'));
+  const TexelBox missing = atlas.Bake(U'中');
+  EXPECT_EQ(std::tie(missing.x0, missing.y0, missing.x1, missing.y1),
+            std::tie(question.x0, question.y0, question.x1, question.y1));
+  EXPECT_TRUE(atlas.Bake(U'?').IsEmpty()) << "the same glyph";
+}
+
+// Baked as they are first drawn, glyphs come out as they would with every glyph baked, and a
+// bake writes nothing outside its own glyph's quad.
+TEST(GlyphAtlas, AGlyphBakedOnItsOwnMatchesTheAtlasBakedWhole) {
+  GlyphAtlas whole(GlyphAtlas::FindFontFile(true));
+  for (char32_t c = 0; c <= U'€'; ++c) whole.Bake(c);
+  GlyphAtlas lazy(GlyphAtlas::FindFontFile(true));
+  const char32_t drawn[] = {U'€', U'g', U'A', U'Ж', U'…', U'1'};
+  std::vector<bool> inQuad(whole.outlineBitmap().size());
+  for (char32_t c : drawn) {
+    lazy.Bake(c);
+    const TexelBox box = QuadTexels(lazy.Find(c));
+    for (int y = box.y0; y < box.y1; ++y) {
+      for (int x = box.x0; x < box.x1; ++x) inQuad[static_cast<std::size_t>(y) * GlyphAtlas::kSize + static_cast<std::size_t>(x)] = true;
+    }
+  }
+  EXPECT_EQ(lazy.bitmap(), whole.bitmap()) << "coverage comes with the atlas";
+  int differing = 0;
+  int strays = 0;
+  for (std::size_t i = 0; i < inQuad.size(); ++i) {
+    if (inQuad[i] && lazy.outlineBitmap()[i] != whole.outlineBitmap()[i]) ++differing;
+    if (!inQuad[i] && lazy.outlineBitmap()[i] != 0) ++strays;
+  }
+  EXPECT_EQ(differing, 0) << "outline texels of the drawn glyphs";
+  EXPECT_EQ(strays, 0) << "outline texels outside the drawn glyphs' quads";
 }
