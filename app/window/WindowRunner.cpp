@@ -122,10 +122,11 @@ void WindowRunner::StepFrame() {
   if (quitting()) return;
   const float deltaTime = fixedStep_ ? kFixedFrameSeconds : clock_.BeginFrame(NowSeconds());
   scene().Step(deltaTime);
-  if (audio_) audio_->Pump(scene().audio());
   Render();
   window_->Present();
   if (!firstFramePresented_) StampFirstFrame();
+  // After the picture: a sound first heard this frame is written as it is first mixed.
+  if (audio_) audio_->Pump(scene().audio());
   if (!fixedStep_) {
     const double wait = clock_.SecondsToWait(NowSeconds(), platform().targetFrameRate());
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
