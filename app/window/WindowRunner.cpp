@@ -73,6 +73,11 @@ int WindowRunner::Run() {
   } catch (const ScriptError& error) {
     errorStream() << "dicehop: " << error.what() << '\n';
     return 2;
+  } catch (const frontend::FrontendError& error) {
+    // Shaders are built when first drawn with: one the driver refuses ends the game, saved.
+    errorStream() << "dicehop: " << error.what() << '\n';
+    Quit();
+    return 1;
   }
   return FlushOutputs() ? 0 : 1;
 }
