@@ -31,6 +31,13 @@ constexpr int kPadding = 2 * kMarginPixels * kOversampleX;
 constexpr float kOutlineDirections[8][2] = {{1, 0},       {-1, 0},       {0, 1},       {0, -1},
                                             {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
 
+// std::floor for the atlas's coordinates, without the library call it costs where the
+// processor has no rounding instruction.
+float Floor(float value) {
+  const auto truncated = static_cast<float>(static_cast<int>(value));
+  return truncated > value ? truncated - 1 : truncated;
+}
+
 // In one read: byte by byte, a font took milliseconds.
 std::vector<unsigned char> ReadFile(const std::filesystem::path& path) {
   std::error_code error;
@@ -125,23 +132,31 @@ TexelBox GlyphAtlas::Bake(char32_t codePoint) {
   return quad.texels;
 }
 
-// The coverage at a point between texels, none outside the glyph's own rectangle.
+// The coverage at a point between texels, none outside the glyph's own rectangle: read from the
+// glyph's coverage with its clear rim, at the same atlas coordinates.
 float GlyphAtlas::CoverageAt(float x, float y, const TexelBox& box) const {
-  const float fx = std::floor(x), fy = std::floor(y);
-  const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
-  auto at = [&](int px, int py) -> float {
-    if (px < box.x0 || py < box.y0 || px >= box.x1 || py >= box.y1) return 0;
-    return bitmap_[static_cast<std::size_t>(py) * kSize + static_cast<std::size_t>(px)] / 255.0f;
-  };
+  const float fx = Floor(x), fy = Floor(y);
+  const int ix = static_cast<int>(fx) - box.x0 + kRimX, iy = static_cast<int>(fy) - box.y0 + kRimY;
+  const std::size_t width = static_cast<std::size_t>(box.x1 - box.x0 + 2 * kRimX);
+  const float* row = coverage_.data() + static_cast<std::size_t>(iy) * width + static_cast<std::size_t>(ix);
   const float tx = x - fx, ty = y - fy;
-  const float top = at(ix, iy) + (at(ix + 1, iy) - at(ix, iy)) * tx;
-  const float bottom = at(ix, iy + 1) + (at(ix + 1, iy + 1) - at(ix, iy + 1)) * tx;
+  const float top = row[0] + (row[1] - row[0]) * tx;
+  const float bottom = row[width] + (row[width + 1] - row[width]) * tx;
   return top + (bottom - top) * ty;
 }
 
 // As the eight shifted copies would cover the texel, one over another. Only the glyph's own
 // coverage counts, so a glyph's outline is the same whichever were baked before it.
 void GlyphAtlas::BakeOutline(const TexelBox& box) {
+  const int width = box.x1 - box.x0 + 2 * kRimX;
+  coverage_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(box.y1 - box.y0 + 2 * kRimY), 0.0f);
+  for (int y = box.y0; y < box.y1; ++y) {
+    for (int x = box.x0; x < box.x1; ++x) {
+      coverage_[static_cast<std::size_t>(y - box.y0 + kRimY) * static_cast<std::size_t>(width) +
+                static_cast<std::size_t>(x - box.x0 + kRimX)] =
+          bitmap_[static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x)] / 255.0f;
+    }
+  }
   for (int y = box.y0; y < box.y1; ++y) {
     for (int x = box.x0; x < box.x1; ++x) {
       float clear = 1;

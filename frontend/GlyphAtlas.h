@@ -85,8 +85,14 @@ class GlyphAtlas {
   void BakeOutline(const TexelBox& box);
   float CoverageAt(float x, float y, const TexelBox& box) const;
 
+  // Round a glyph's coverage while its outline is baked, clear texels as far as the outline's
+  // samples reach past the glyph's quad, so none needs a bounds check.
+  static constexpr int kRimX = static_cast<int>(kOutlineShare * kBasePixels * kOversampleX) + 2;
+  static constexpr int kRimY = static_cast<int>(kOutlineShare * kBasePixels) + 2;
+
   std::vector<std::uint8_t> bitmap_;
   std::vector<std::uint8_t> outline_;
+  std::vector<float> coverage_;
   std::vector<Glyph> glyphs_;
   std::vector<Quad> quads_;
   std::vector<Range> ranges_;

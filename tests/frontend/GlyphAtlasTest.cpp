@@ -104,3 +104,43 @@ TEST(GlyphAtlas, AGlyphBakedOnItsOwnMatchesTheAtlasBakedWhole) {
   EXPECT_EQ(differing, 0) << "outline texels of the drawn glyphs";
   EXPECT_EQ(strays, 0) << "outline texels outside the drawn glyphs' quads";
 }
+
+namespace {
+
+// The outline by its definition: the glyph's coverage drawn shifted eight ways round each texel,
+// one copy over another, sampled between texels and clear outside the glyph's quad.
+std::uint8_t OutlineByDefinition(const GlyphAtlas& atlas, const TexelBox& box, int x, int y) {
+  constexpr float kDirections[8][2] = {{1, 0},       {-1, 0},       {0, 1},       {0, -1},
+                                       {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+  constexpr float kReach = GlyphAtlas::kBasePixels * GlyphAtlas::kOutlineShare;
+  auto at = [&](int px, int py) -> float {
+    if (px < box.x0 || py < box.y0 || px >= box.x1 || py >= box.y1) return 0;
+    return At(atlas.bitmap(), px, py) / 255.0f;
+  };
+  float clear = 1;
+  for (const auto& d : kDirections) {
+    const float sx = static_cast<float>(x) - d[0] * kReach * GlyphAtlas::kOversampleX;
+    const float sy = static_cast<float>(y) - d[1] * kReach;
+    const float fx = std::floor(sx), fy = std::floor(sy);
+    const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+    const float top = at(ix, iy) + (at(ix + 1, iy) - at(ix, iy)) * (sx - fx);
+    const float bottom = at(ix, iy + 1) + (at(ix + 1, iy + 1) - at(ix, iy + 1)) * (sx - fx);
+    clear *= 1 - (top + (bottom - top) * (sy - fy));
+  }
+  return static_cast<std::uint8_t>(std::lround((1 - clear) * 255));
+}
+
+}  // namespace
+
+TEST(GlyphAtlas, TheBakedOutlineIsTheGlyphDrawnShiftedEightWays) {
+  GlyphAtlas atlas(GlyphAtlas::FindFontFile(false));
+  for (char32_t c : {U'O', U'j', U'W', U'Щ', U'€', U'.'}) {
+    atlas.Bake(c);
+    const TexelBox box = QuadTexels(atlas.Find(c));
+    int differing = 0;
+    for (int y = box.y0; y < box.y1; ++y) {
+      for (int x = box.x0; x < box.x1; ++x) differing += At(atlas.outlineBitmap(), x, y) != OutlineByDefinition(atlas, box, x, y);
+    }
+    EXPECT_EQ(differing, 0) << "glyph U+" << std::hex << static_cast<int>(c);
+  }
+}
