@@ -18,6 +18,7 @@ for binary in "$dicehop" "$bare"; do
   [ -x "$binary" ] || { echo "first-frame: $binary is missing; build the $preset preset (with SDL2)" >&2; exit 1; }
 done
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+load=$(cut -d' ' -f1 /proc/loadavg 2>/dev/null || echo "?")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -52,7 +53,7 @@ done
 bare_ms=$(milliseconds "$(median "${bare_runs[@]}")")
 first_ms=$(milliseconds "$(median "${first_frames[@]}")")
 headless_ms=$(milliseconds "$(median "${headless_runs[@]}")")
-echo "medians of $runs runs ($SDL_VIDEODRIVER video, $SDL_AUDIODRIVER audio):"
+echo "medians of $runs runs ($SDL_VIDEODRIVER video, $SDL_AUDIODRIVER audio; load average $load at the start):"
 echo "  bare SDL + GL one-frame run   $bare_ms ms"
 echo "  dicehop play, first frame     $first_ms ms ($(awk -v a="$first_ms" -v b="$bare_ms" 'BEGIN { printf "%.2f", a / b }')x the bare run)"
 echo "  dicehop headless, first state $headless_ms ms"
