@@ -203,18 +203,28 @@ int CubeNumber(Vector3 normal) {
   return normal.z < 0 ? 3 : 4;
 }
 
-const Solid& SolidOf(DiceType type) {
-  static const std::array<Solid, 6> solids = [] {
-    std::array<Solid, 6> made;
-    for (int t = 0; t < 6; ++t) {
-      Solid solid = HullOf(CornersOf(static_cast<DiceType>(t)));
-      MarkNumbered(solid);
-      RestOnTable(solid);
-      made[static_cast<std::size_t>(t)] = std::move(solid);
-    }
+// Worked out once, and only for the tiers a run makes: a hull costs milliseconds.
+template <DiceType kType>
+const Solid& SolidFor() {
+  static const Solid solid = [] {
+    Solid made = HullOf(CornersOf(kType));
+    MarkNumbered(made);
+    RestOnTable(made);
     return made;
   }();
-  return solids[static_cast<std::size_t>(type)];
+  return solid;
+}
+
+const Solid& SolidOf(DiceType type) {
+  switch (type) {
+    case DiceType::d4: return SolidFor<DiceType::d4>();
+    case DiceType::d6: return SolidFor<DiceType::d6>();
+    case DiceType::d8: return SolidFor<DiceType::d8>();
+    case DiceType::d12: return SolidFor<DiceType::d12>();
+    case DiceType::d20: return SolidFor<DiceType::d20>();
+    case DiceType::d32: break;
+  }
+  return SolidFor<DiceType::d32>();
 }
 
 Color Hue(float h) {

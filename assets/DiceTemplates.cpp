@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -39,12 +40,14 @@ void AddDiceMaterials(engine::Resources& resources) {
   }
 }
 
+// The mesh is made with the model's first die: a run shows few of the skins and tiers.
 void AddModel(engine::Resources& resources, const std::string& key, const DiceMeshes& meshes, DiceType type,
               std::shared_ptr<engine::Material> material) {
   const std::string meshPath = "Mesh/Dice/" + key;
-  if (!resources.FindMesh(meshPath)) resources.AddMesh(meshPath, meshes.Make(type, key));
   resources.AddTemplate("Dice/" + key,
-                        engine::Template{key, [meshPath, material](engine::GameObject& root) {
+                        engine::Template{key, [meshPath, meshes, type, key, material](engine::GameObject& root) {
+                                           engine::Resources& resources = root.scene().resources();
+                                           if (!resources.FindMesh(meshPath)) resources.AddMesh(meshPath, meshes.Make(type, key));
                                            auto& renderer = root.AddComponent<engine::MeshRenderer>();
                                            renderer.mesh = meshPath;
                                            renderer.SetSharedMaterial(material);

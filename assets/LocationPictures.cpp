@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "assets/LocationLook.h"
 #include "data/Location.h"
@@ -25,7 +26,7 @@ struct Point {
 
 // A layer paints some pixels: it returns how much of the pixel it covers and in what colour.
 // Layers drawn from a true distance field keep it, so that whole blocks far outside the shape
-// are skipped: a scene builds these pictures every time it starts, tests included.
+// are skipped: each picture is painted the first time it is shown, tests included.
 struct Ink {
   float coverage = 0;
   Color color;
@@ -112,13 +113,16 @@ void PaintLayer(std::vector<Color>& pixels, int width, int height, const Layer& 
   }
 }
 
-std::shared_ptr<engine::Sprite> Paint(std::string_view name, int width, int height, const std::vector<Layer>& layers) {
-  std::vector<Color> pixels(static_cast<std::size_t>(width * height), Color::Clear());
-  for (const Layer& layer : layers) PaintLayer(pixels, width, height, layer);
+// Painted when first shown: the start of a game shows none of these pictures.
+std::shared_ptr<engine::Sprite> Paint(std::string_view name, int width, int height, std::vector<Layer> layers) {
   auto texture = std::make_shared<engine::Texture2D>(width, height, engine::TextureFormat::RGBA32);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) texture->SetPixel(x, y, pixels[static_cast<std::size_t>(y * width + x)]);
-  }
+  texture->PaintOnFirstUse([width, height, layers = std::move(layers)](engine::Texture2D& canvas) {
+    std::vector<Color> pixels(static_cast<std::size_t>(width * height), Color::Clear());
+    for (const Layer& layer : layers) PaintLayer(pixels, width, height, layer);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) canvas.SetPixel(x, y, pixels[static_cast<std::size_t>(y * width + x)]);
+    }
+  });
   texture->Apply();
   return engine::Sprite::FromTexture(std::string(name), std::move(texture));
 }
@@ -194,7 +198,7 @@ std::shared_ptr<engine::Sprite> Postcard(const Location& location) {
   AddScenery(layers, look);
   AddTables(layers, look);
   const std::string path = LocationImagePath(location);
-  return Paint(path, kCardWidth, kCardHeight, layers);
+  return Paint(path, kCardWidth, kCardHeight, std::move(layers));
 }
 
 // ---- tutorial pictures (128 x 128) ----
@@ -219,7 +223,7 @@ std::shared_ptr<engine::Sprite> Spring() {
   }
   layers.push_back(Shape([](Point p) { return RoundedBox(p, {64, 104}, {40, 8}, 4); }, Color{0.27f, 0.80f, 0.42f, 1}));
   layers.push_back(Shape([](Point p) { return RoundedBox(p, {64, 20}, {40, 8}, 4); }, kInk));
-  return Paint(kSpring, 128, 128, layers);
+  return Paint(kSpring, 128, 128, std::move(layers));
 }
 
 std::shared_ptr<engine::Sprite> Wings() {
@@ -260,7 +264,7 @@ std::shared_ptr<engine::Sprite> Trap() {
     layers.push_back(Shape([x](Point p) { return Triangle(p, {x - 10, 50}, {x + 10, 50}, {x, 96}); }, Color{0.85f, 0.88f, 0.93f, 1}));
   }
   layers.push_back(Shape([](Point p) { return RoundedBox(p, {64, 30}, {54, 5}, 2); }, Color{1.0f, 0.75f, 0.1f, 1}));
-  return Paint(kTrap, 128, 128, layers);
+  return Paint(kTrap, 128, 128, std::move(layers));
 }
 
 // A track running away from the viewer, its chevrons pointing the way it carries the die.
@@ -277,7 +281,7 @@ std::shared_ptr<engine::Sprite> Slider() {
         },
         Color{1.0f, 0.84f, 0.25f, 1}));
   }
-  return Paint(kSlider, 128, 128, layers);
+  return Paint(kSlider, 128, 128, std::move(layers));
 }
 
 std::shared_ptr<engine::Sprite> Padlock() {

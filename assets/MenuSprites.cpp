@@ -7,6 +7,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
@@ -54,17 +55,19 @@ float Convex(Point p, const std::array<Point, N>& corners) {
   return distance;
 }
 
-std::shared_ptr<engine::Sprite> Draw(std::string_view name, int width, int height, const Shape& shape,
-                                     const Paint& paint) {
+// Painted when first shown: a screen shows a few of the sprites, and a run without a window none.
+std::shared_ptr<engine::Sprite> Draw(std::string_view name, int width, int height, Shape shape, Paint paint) {
   auto texture = std::make_shared<engine::Texture2D>(width, height, engine::TextureFormat::RGBA32);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const Point p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-      Color color = paint(p);
-      color.a *= Coverage(shape(p));
-      texture->SetPixel(x, y, color);
+  texture->PaintOnFirstUse([width, height, shape = std::move(shape), paint = std::move(paint)](engine::Texture2D& canvas) {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const Point p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+        Color color = paint(p);
+        color.a *= Coverage(shape(p));
+        canvas.SetPixel(x, y, color);
+      }
     }
-  }
+  });
   texture->Apply();
   return engine::Sprite::FromTexture(std::string(name), std::move(texture));
 }

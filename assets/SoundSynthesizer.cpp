@@ -41,9 +41,12 @@ struct Note {
   float volume;
 };
 
+std::size_t FirstSample(const Note& note) { return static_cast<std::size_t>(note.start * kRate); }
+std::size_t SampleCount(const Note& note) { return static_cast<std::size_t>(note.length * kRate); }
+
 void Add(std::vector<float>& samples, const Note& note) {
-  const std::size_t first = static_cast<std::size_t>(note.start * kRate);
-  const std::size_t count = static_cast<std::size_t>(note.length * kRate);
+  const std::size_t first = FirstSample(note);
+  const std::size_t count = SampleCount(note);
   if (samples.size() < first + count) samples.resize(first + count, 0);
   float phase = 0;
   unsigned noise = 12345u + static_cast<unsigned>(first);
@@ -57,13 +60,21 @@ void Add(std::vector<float>& samples, const Note& note) {
   }
 }
 
-std::shared_ptr<const engine::AudioClip> Clip(std::string name, const std::vector<Note>& notes) {
+std::vector<float> Synthesize(const std::vector<Note>& notes) {
+  std::vector<float> samples;
+  for (const Note& note : notes) Add(samples, note);
+  for (float& sample : samples) sample = std::clamp(sample, -1.0f, 1.0f);
+  return samples;
+}
+
+// Written when first mixed: the game's start, and a run without sound, skip the synthesis.
+std::shared_ptr<const engine::AudioClip> Clip(std::string name, std::vector<Note> notes) {
   auto clip = std::make_shared<engine::AudioClip>();
   clip->name = std::move(name);
   clip->sampleRate = SoundSynthesizer::kSampleRate;
   clip->channels = 1;
-  for (const Note& note : notes) Add(clip->samples, note);
-  for (float& sample : clip->samples) sample = std::clamp(sample, -1.0f, 1.0f);
+  for (const Note& note : notes) clip->deferredFrames = std::max(clip->deferredFrames, FirstSample(note) + SampleCount(note));
+  clip->makeSamples = [notes = std::move(notes)] { return Synthesize(notes); };
   return clip;
 }
 

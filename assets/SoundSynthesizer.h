@@ -6,8 +6,9 @@ namespace engine {
 struct AudioClip;
 }
 
-// The game's sounds, written as waveforms by our own code when the scene is built: nothing is
-// loaded from files. Mono, 22,050 samples a second.
+// The game's sounds, written as waveforms by our own code: nothing is loaded from files. Mono,
+// 22,050 samples a second. The clips are made with the scene but write their samples when they
+// are first mixed.
 class SoundSynthesizer {
  public:
   static constexpr int kSampleRate = 22050;

@@ -24,11 +24,14 @@ void Scissor(const engine::Rect& clip) {
 
 }  // namespace
 
-CanvasMeshRenderer::CanvasMeshRenderer() : program_(kCanvasMeshVertexShader, kCanvasMeshFragmentShader) {
-  projection_ = program_.Uniform("uProjection");
-  color_ = program_.Uniform("uColor");
-  closed_ = program_.Uniform("uClosed");
-  glGenBuffers(1, &instanceBuffer_);
+CanvasMeshRenderer::CanvasMeshRenderer() { glGenBuffers(1, &instanceBuffer_); }
+
+// Most screens stand no mesh on their canvases, the title among them.
+void CanvasMeshRenderer::MakeProgram() {
+  program_ = std::make_unique<GlProgram>(kCanvasMeshVertexShader, kCanvasMeshFragmentShader);
+  projection_ = program_->Uniform("uProjection");
+  color_ = program_->Uniform("uColor");
+  closed_ = program_->Uniform("uClosed");
 }
 
 CanvasMeshRenderer::~CanvasMeshRenderer() { glDeleteBuffers(1, &instanceBuffer_); }
@@ -37,8 +40,9 @@ void CanvasMeshRenderer::Render(engine::Scene& scene, int width, int height) {
   drawCalls_ = 0;
   list_.Build(scene, width, height);
   if (list_.items().empty()) return;
+  if (!program_) MakeProgram();
   Upload();
-  program_.Use();
+  program_->Use();
   const Matrix4 projection = PixelProjection(static_cast<float>(width), static_cast<float>(height));
   glUniformMatrix4fv(projection_, 1, GL_FALSE, projection.m.data());
   glViewport(0, 0, width, height);

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <memory>
 #include <vector>
 
 #include "frontend/CanvasMeshList.h"
@@ -29,10 +30,11 @@ class CanvasMeshRenderer {
   int drawCalls() const { return drawCalls_; }
 
  private:
+  void MakeProgram();
   void Upload();
   void Draw(const CanvasMeshList::Item& item, std::size_t index);
 
-  GlProgram program_;
+  std::unique_ptr<GlProgram> program_;  // made when a mesh is first drawn
   GLint projection_ = -1;
   GLint color_ = -1;
   GLint closed_ = -1;

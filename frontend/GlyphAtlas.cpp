@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "frontend/FontLookup.h"
 #include "frontend/FrontendError.h"
@@ -35,10 +34,24 @@ constexpr int kPadding = 2 * kMarginPixels * kOversampleX;
 constexpr float kOutlineDirections[8][2] = {{1, 0},       {-1, 0},       {0, 1},       {0, -1},
                                             {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
 
+// std::floor for the atlas's coordinates, without the library call it costs where the
+// processor has no rounding instruction.
+float Floor(float value) {
+  const auto truncated = static_cast<float>(static_cast<int>(value));
+  return truncated > value ? truncated - 1 : truncated;
+}
+
+// In one read: byte by byte, a font took milliseconds.
 std::vector<unsigned char> ReadFile(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);  // a folder has none
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw FrontendError("cannot read the font " + path.string());
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (error || !in) throw FrontendError("cannot read the font " + path.string());
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+    throw FrontendError("cannot read the font " + path.string());
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -96,48 +109,69 @@ GlyphAtlas::GlyphAtlas(const std::filesystem::path& fontFile)
     glyph.box = engine::Rect::MinMax({c.xoff, -c.yoff2}, {c.xoff2, -c.yoff});
     glyph.advance = c.xadvance;
     glyph.uv = engine::Rect::MinMax({x0 * texel, y0 * texel}, {x1 * texel, y1 * texel});
-    if (c.x1 > c.x0 && c.y1 > c.y0) BakeOutline(c.x0, c.y0, c.x1 + 2 * mx, c.y1 + 2 * my);
     glyphs_.push_back(glyph);
+    Quad quad;
+    if (c.x1 > c.x0 && c.y1 > c.y0) quad.texels = {c.x0, c.y0, c.x1 + 2 * mx, c.y1 + 2 * my};
+    quads_.push_back(quad);
   }
-  missing_ = Find(U'?');
+  missingIndex_ = IndexOf(U'?');
 }
 
-// The coverage at a point between texels, none outside the glyph's own rectangle.
-float GlyphAtlas::CoverageAt(float x, float y, int x0, int y0, int x1, int y1) const {
-  const float fx = std::floor(x), fy = std::floor(y);
-  const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
-  auto at = [&](int px, int py) -> float {
-    if (px < x0 || py < y0 || px >= x1 || py >= y1) return 0;
-    return bitmap_[static_cast<std::size_t>(py) * kSize + static_cast<std::size_t>(px)] / 255.0f;
-  };
+std::size_t GlyphAtlas::IndexOf(char32_t codePoint) const {
+  for (const Range& range : ranges_) {
+    if (codePoint >= range.first && codePoint < range.first + static_cast<char32_t>(range.count)) {
+      return range.glyphIndex + (codePoint - range.first);
+    }
+  }
+  return missingIndex_;
+}
+
+const Glyph& GlyphAtlas::Find(char32_t codePoint) const { return glyphs_[IndexOf(codePoint)]; }
+
+TexelBox GlyphAtlas::Bake(char32_t codePoint) {
+  Quad& quad = quads_[IndexOf(codePoint)];
+  if (quad.baked || quad.texels.IsEmpty()) return {};
+  quad.baked = true;
+  BakeOutline(quad.texels);
+  return quad.texels;
+}
+
+// The coverage at a point between texels, none outside the glyph's own rectangle: read from the
+// glyph's coverage with its clear rim, at the same atlas coordinates.
+float GlyphAtlas::CoverageAt(float x, float y, const TexelBox& box) const {
+  const float fx = Floor(x), fy = Floor(y);
+  const int ix = static_cast<int>(fx) - box.x0 + kRimX, iy = static_cast<int>(fy) - box.y0 + kRimY;
+  const std::size_t width = static_cast<std::size_t>(box.x1 - box.x0 + 2 * kRimX);
+  const float* row = coverage_.data() + static_cast<std::size_t>(iy) * width + static_cast<std::size_t>(ix);
   const float tx = x - fx, ty = y - fy;
-  const float top = at(ix, iy) + (at(ix + 1, iy) - at(ix, iy)) * tx;
-  const float bottom = at(ix, iy + 1) + (at(ix + 1, iy + 1) - at(ix, iy + 1)) * tx;
+  const float top = row[0] + (row[1] - row[0]) * tx;
+  const float bottom = row[width] + (row[width + 1] - row[width]) * tx;
   return top + (bottom - top) * ty;
 }
 
-// As the eight shifted copies would cover the texel, one over another.
-void GlyphAtlas::BakeOutline(int x0, int y0, int x1, int y1) {
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
+// As the eight shifted copies would cover the texel, one over another. Only the glyph's own
+// coverage counts, so a glyph's outline is the same whichever were baked before it.
+void GlyphAtlas::BakeOutline(const TexelBox& box) {
+  const int width = box.x1 - box.x0 + 2 * kRimX;
+  coverage_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(box.y1 - box.y0 + 2 * kRimY), 0.0f);
+  for (int y = box.y0; y < box.y1; ++y) {
+    for (int x = box.x0; x < box.x1; ++x) {
+      coverage_[static_cast<std::size_t>(y - box.y0 + kRimY) * static_cast<std::size_t>(width) +
+                static_cast<std::size_t>(x - box.x0 + kRimX)] =
+          bitmap_[static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x)] / 255.0f;
+    }
+  }
+  for (int y = box.y0; y < box.y1; ++y) {
+    for (int x = box.x0; x < box.x1; ++x) {
       float clear = 1;
       for (const auto& d : kOutlineDirections) {
         clear *= 1 - CoverageAt(static_cast<float>(x) - d[0] * kOutlineReach * kOversampleX,
-                                static_cast<float>(y) - d[1] * kOutlineReach, x0, y0, x1, y1);
+                                static_cast<float>(y) - d[1] * kOutlineReach, box);
       }
       outline_[static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x)] =
           static_cast<std::uint8_t>(std::lround((1 - clear) * 255));
     }
   }
-}
-
-const Glyph& GlyphAtlas::Find(char32_t codePoint) const {
-  for (const Range& range : ranges_) {
-    if (codePoint >= range.first && codePoint < range.first + static_cast<char32_t>(range.count)) {
-      return glyphs_[range.glyphIndex + (codePoint - range.first)];
-    }
-  }
-  return missing_;
 }
 
 }  // namespace frontend

@@ -45,7 +45,6 @@ engine::Mesh UnitBox() {
 }  // namespace
 
 SceneRenderer::SceneRenderer() : shadowBoxMesh_(UnitBox()), quadMesh_(ParticleBillboards::QuadMesh()) {
-  for (int bits = 0; bits < kVariantCount; ++bits) variants_[static_cast<std::size_t>(bits)] = MakeVariant(bits);
   glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -89,7 +88,10 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
   FindGround();
   ChooseShadowCasters(settings);
   UploadInstances();
-  for (const Variant& variant : variants_) SetFrameUniforms(variant, settings);
+  frameSettings_ = &settings;
+  for (const Variant& variant : variants_) {
+    if (variant.program) SetFrameUniforms(variant, settings);
+  }
   current_ = -1;
 
   glDisable(GL_BLEND);
@@ -283,9 +285,15 @@ void SceneRenderer::SetFrameUniforms(const Variant& variant, const engine::Rende
   glUniform2f(u.fogRange, settings.fogStart, settings.fogEnd);
 }
 
+// A variant is built the first time something is drawn with it: a screen needs few of them, and
+// building the rest would hold up the first frame.
 const SceneRenderer::Uniforms& SceneRenderer::Use(int bits) {
-  const Variant& variant = variants_[static_cast<std::size_t>(bits)];
-  if (bits != current_) {
+  Variant& variant = variants_[static_cast<std::size_t>(bits)];
+  if (!variant.program) {
+    variant = MakeVariant(bits);
+    SetFrameUniforms(variant, *frameSettings_);
+    current_ = bits;
+  } else if (bits != current_) {
     variant.program->Use();
     current_ = bits;
   }

@@ -102,6 +102,7 @@ class SceneRenderer {
   void AddShadowBox(const DrawItem& caster);
   std::vector<ShadowBox> shadowBoxes_;
   int current_ = -1;
+  const engine::RenderSettings* frameSettings_ = nullptr;  // those of the frame being drawn
   MeshCache meshes_;
   TextureCache textures_;
   engine::Mesh quadMesh_;

@@ -124,7 +124,7 @@ void TextLayout::Place(const GlyphAtlas& atlas, float scale, const engine::Rect&
       if (!glyph.box.IsEmpty()) {
         quads_.push_back({engine::Rect::MinMax({pen + glyph.box.xMin() * scale, baseline + glyph.box.yMin() * scale},
                                                {pen + glyph.box.xMax() * scale, baseline + glyph.box.yMax() * scale}),
-                          glyph.uv});
+                          glyph.uv, codePoints_[i]});
       }
       pen += glyph.advance * scale;
     }

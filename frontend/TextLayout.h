@@ -14,6 +14,7 @@ class GlyphAtlas;
 struct GlyphQuad {
   engine::Rect position;
   engine::Rect uv;  // v from the atlas's first row: position's bottom edge takes uv's yMax
+  char32_t codePoint = 0;
 };
 
 // Lays UTF-8 text out in a box: lines broken at newlines and, where a line would run past the

@@ -1,5 +1,6 @@
 #include "frontend/UiRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -47,7 +48,7 @@ std::shared_ptr<engine::Texture2D> MakeWhite() {
 UiRenderer::UiRenderer()
     : program_(kUiVertexShader, kUiFragmentShader),
       faces_(LoadFaces()),
-      sprites_(FacePictures(faces_)),
+      sprites_(FacePictures()),
       white_(MakeWhite()) {
   projection_ = program_.Uniform("uProjection");
   program_.Use();
@@ -75,26 +76,41 @@ UiRenderer::Faces UiRenderer::LoadFaces() {
   return faces;
 }
 
-// A face's glyphs as a sprite-like picture: coverage in alpha, the outline's in the colour
-// channels, full wherever the glyph itself covers so the text's colour is not dimmed.
-std::vector<std::uint8_t> UiRenderer::FaceTexels(const GlyphAtlas& atlas) {
-  const std::vector<std::uint8_t>& glyphs = atlas.bitmap();
-  const std::vector<std::uint8_t>& outlines = atlas.outlineBitmap();
-  std::vector<std::uint8_t> texels(glyphs.size() * 4);
-  for (std::size_t i = 0; i < glyphs.size(); ++i) {
-    const std::uint8_t outline = glyphs[i] > 0 ? 255 : outlines[i];
-    texels[4 * i] = texels[4 * i + 1] = texels[4 * i + 2] = outline;
-    texels[4 * i + 3] = glyphs[i];
-  }
-  return texels;
+// Room for each face's glyphs, filled in as they are first drawn.
+UiSpriteAtlas UiRenderer::FacePictures() {
+  const UiSpriteAtlas::Picture pictures[] = {{GlyphAtlas::kSize, GlyphAtlas::kSize, nullptr},
+                                             {GlyphAtlas::kSize, GlyphAtlas::kSize, nullptr}};
+  return UiSpriteAtlas(pictures);
 }
 
-UiSpriteAtlas UiRenderer::FacePictures(const Faces& faces) {
-  const std::vector<std::uint8_t> regular = FaceTexels(*faces.regular);
-  const std::vector<std::uint8_t> bold = FaceTexels(*faces.bold);
-  const UiSpriteAtlas::Picture pictures[] = {{GlyphAtlas::kSize, GlyphAtlas::kSize, regular.data()},
-                                             {GlyphAtlas::kSize, GlyphAtlas::kSize, bold.data()}};
-  return UiSpriteAtlas(pictures);
+// A face's glyphs as a sprite-like picture: coverage in alpha, the outline's in the colour
+// channels, full wherever the glyph itself covers so the text's colour is not dimmed.
+void UiRenderer::FaceTexels(const GlyphAtlas& atlas, const TexelBox& box) {
+  const std::vector<std::uint8_t>& glyphs = atlas.bitmap();
+  const std::vector<std::uint8_t>& outlines = atlas.outlineBitmap();
+  glyphTexels_.resize(static_cast<std::size_t>(box.x1 - box.x0) * static_cast<std::size_t>(box.y1 - box.y0) * 4);
+  std::uint8_t* out = glyphTexels_.data();
+  for (int y = box.y0; y < box.y1; ++y) {
+    for (int x = box.x0; x < box.x1; ++x, out += 4) {
+      const std::size_t i = static_cast<std::size_t>(y) * GlyphAtlas::kSize + static_cast<std::size_t>(x);
+      const std::uint8_t outline = glyphs[i] > 0 ? 255 : outlines[i];
+      out[0] = out[1] = out[2] = outline;
+      out[3] = glyphs[i];
+    }
+  }
+}
+
+// A quad's filtering reads a texel beyond it, so that ring goes up with the glyph: the picture's
+// texels are defined wherever a drawn glyph's quad samples.
+void UiRenderer::BakeGlyphs(GlyphAtlas& atlas, Picture picture) {
+  for (const GlyphQuad& glyph : layout_.quads()) {
+    const TexelBox baked = atlas.Bake(glyph.codePoint);
+    if (baked.IsEmpty()) continue;
+    const TexelBox ring{std::max(baked.x0 - 1, 0), std::max(baked.y0 - 1, 0),
+                        std::min(baked.x1 + 1, GlyphAtlas::kSize), std::min(baked.y1 + 1, GlyphAtlas::kSize)};
+    FaceTexels(atlas, ring);
+    sprites_.UpdateReserved(picture, ring.x0, ring.y0, ring.x1 - ring.x0, ring.y1 - ring.y0, glyphTexels_.data());
+  }
 }
 
 void UiRenderer::Render(const engine::Scene& scene, int width, int height,
@@ -131,12 +147,14 @@ void UiRenderer::AddImage(const engine::UiDrawItem& item) {
 void UiRenderer::AddText(const engine::UiDrawItem& item) {
   const engine::Text& text = *item.text;
   if (text.text.empty()) return;
-  const GlyphAtlas& atlas = text.bold ? *faces_.bold : *faces_.regular;
+  GlyphAtlas& atlas = text.bold ? *faces_.bold : *faces_.regular;
+  const Picture picture = text.bold ? kBold : kRegular;
   const float pixelSize = static_cast<float>(text.fontSize) * item.pixelScale;
   layout_.Lay(atlas, text.text, pixelSize, item.screenRect.Normalized(), text.alignment);
+  BakeGlyphs(atlas, picture);
   engine::Color outline = text.outlineColor;
   outline.a = text.outline ? outline.a * item.color.a : 0;
-  AddGlyphs(item, outline, pixelSize / GlyphAtlas::kBasePixels, sprites_.reserved(text.bold ? kBold : kRegular));
+  AddGlyphs(item, outline, pixelSize / GlyphAtlas::kBasePixels, sprites_.reserved(picture));
 }
 
 // Each quad grown by the margin that holds the glyph's outline.

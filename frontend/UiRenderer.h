@@ -56,11 +56,13 @@ class UiRenderer {
   // The atlas's own pictures, by index.
   enum Picture : std::size_t { kRegular = 0, kBold = 1 };
 
-  static std::vector<std::uint8_t> FaceTexels(const GlyphAtlas& atlas);
-  static UiSpriteAtlas FacePictures(const Faces& faces);
+  static UiSpriteAtlas FacePictures();
   void Add(const engine::UiDrawItem& item);
   void AddImage(const engine::UiDrawItem& item);
   void AddText(const engine::UiDrawItem& item);
+  // Bakes the laid-out glyphs not drawn before and sends their texels to the face's picture.
+  void BakeGlyphs(GlyphAtlas& atlas, Picture picture);
+  void FaceTexels(const GlyphAtlas& atlas, const TexelBox& box);
   void AddGlyphs(const engine::UiDrawItem& item, engine::Color outline, float scale,
                  const UiSpriteAtlas::Placement& glyphs);
   // Samples the texture from firstVertex on: in the current batch if it samples the same (or
@@ -79,6 +81,7 @@ class UiRenderer {
   UiSpriteAtlas::Placement whitePlacement_;
   engine::UiDrawList list_;
   TextLayout layout_;
+  std::vector<std::uint8_t> glyphTexels_;
   std::vector<UiVertex> vertices_;
   std::vector<UiVertex> clipScratch_;
   std::vector<Batch> batches_;

@@ -8,13 +8,22 @@ namespace frontend {
 
 UiSpriteAtlas::UiSpriteAtlas(std::span<const Picture> pictures) {
   for (const Picture& picture : pictures) reservedSizes_.emplace_back(picture.width, picture.height);
-  const std::vector<ShelfPacker::Spot> spots = PlaceReserved();
+  reservedSpots_ = PlaceReserved();
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const Picture& picture = pictures[i];
-    UploadSlot(0, spots[i], picture.width, picture.height, picture.rgba, false);
-    reserved_.push_back(PlacementOf(0, spots[i], picture.width, picture.height));
+    if (picture.rgba) UploadSlot(0, reservedSpots_[i], picture.width, picture.height, picture.rgba, false);
+    reserved_.push_back(PlacementOf(0, reservedSpots_[i], picture.width, picture.height));
   }
   std::vector<std::uint8_t>().swap(staging_);  // sprites need far less
+}
+
+void UiSpriteAtlas::UpdateReserved(std::size_t index, int x, int y, int width, int height, const std::uint8_t* rgba) {
+  const auto [pictureWidth, pictureHeight] = reservedSizes_[index];
+  if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > pictureWidth || y + height > pictureHeight) return;
+  const Rim rim{x == 0 ? kGutter : 0, y == 0 ? kGutter : 0, x + width == pictureWidth ? kGutter : 0,
+                y + height == pictureHeight ? kGutter : 0};
+  const ShelfPacker::Spot spot = reservedSpots_[index];
+  UploadBlock(0, spot.x + kGutter + x, spot.y + kGutter + y, width, height, rgba, false, rim);
 }
 
 std::vector<ShelfPacker::Spot> UiSpriteAtlas::PlaceReserved() {
@@ -89,18 +98,18 @@ void UiSpriteAtlas::AddPage() {
   pages_.push_back(page);
 }
 
-// The picture with its edge rows and columns repeated kGutter times round it, as RGBA; an
-// alpha-only picture reads as white with its alpha, like the game expects of a mask.
-void UiSpriteAtlas::FillStaging(int width, int height, const std::uint8_t* bytes, bool alpha) {
-  const int stagingWidth = width + 2 * kGutter;
-  const int stagingHeight = height + 2 * kGutter;
+// The texels with their edge rows and columns repeated round them as far as the rim says, as
+// RGBA; an alpha-only picture reads as white with its alpha, like the game expects of a mask.
+void UiSpriteAtlas::FillStaging(int width, int height, const std::uint8_t* bytes, bool alpha, Rim rim) {
+  const int stagingWidth = width + rim.left + rim.right;
+  const int stagingHeight = height + rim.top + rim.bottom;
   staging_.resize(static_cast<std::size_t>(stagingWidth) * static_cast<std::size_t>(stagingHeight) * 4);
   std::uint8_t* out = staging_.data();
   for (int y = 0; y < stagingHeight; ++y) {
-    const int row = std::clamp(y - kGutter, 0, height - 1);
+    const int row = std::clamp(y - rim.top, 0, height - 1);
     for (int x = 0; x < stagingWidth; ++x, out += 4) {
       const auto texel = static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
-                         static_cast<std::size_t>(std::clamp(x - kGutter, 0, width - 1));
+                         static_cast<std::size_t>(std::clamp(x - rim.left, 0, width - 1));
       if (alpha) {
         out[0] = out[1] = out[2] = 255;
         out[3] = bytes[texel];
@@ -113,11 +122,16 @@ void UiSpriteAtlas::FillStaging(int width, int height, const std::uint8_t* bytes
 
 void UiSpriteAtlas::UploadSlot(int page, ShelfPacker::Spot spot, int width, int height, const std::uint8_t* bytes,
                                bool alpha) {
-  FillStaging(width, height, bytes, alpha);
+  UploadBlock(page, spot.x + kGutter, spot.y + kGutter, width, height, bytes, alpha, Rim{});
+}
+
+void UiSpriteAtlas::UploadBlock(int page, int x, int y, int width, int height, const std::uint8_t* bytes, bool alpha,
+                                Rim rim) {
+  FillStaging(width, height, bytes, alpha, rim);
   glBindTexture(GL_TEXTURE_2D, pages_[static_cast<std::size_t>(page)].texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, spot.x, spot.y, width + 2 * kGutter, height + 2 * kGutter, GL_RGBA,
-                  GL_UNSIGNED_BYTE, staging_.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x - rim.left, y - rim.top, width + rim.left + rim.right,
+                  height + rim.top + rim.bottom, GL_RGBA, GL_UNSIGNED_BYTE, staging_.data());
 }
 
 void UiSpriteAtlas::Upload(const engine::Texture2D& texture, Entry& entry) {

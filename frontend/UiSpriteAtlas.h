@@ -44,7 +44,7 @@ class UiSpriteAtlas {
   };
 
   UiSpriteAtlas() = default;
-  // A picture of the caller's: RGBA, rows first row first.
+  // A picture of the caller's: RGBA, rows first row first; none to fill it in part by part later.
   struct Picture {
     int width = 0;
     int height = 0;
@@ -59,6 +59,9 @@ class UiSpriteAtlas {
 
   // Where the caller's picture of that index is.
   const Placement& reserved(std::size_t index) const { return reserved_[index]; }
+  // Writes width x height RGBA texels into the caller's picture at (x, y) of it; where they reach
+  // its edge, its gutter takes them too. A block that does not lie inside the picture is left out.
+  void UpdateReserved(std::size_t index, int x, int y, int width, int height, const std::uint8_t* rgba);
   // Uploads the texture first when it is new here or changed (binding on the active unit).
   Placement Locate(const std::shared_ptr<engine::Texture2D>& texture);
   // Gives back what textures that are gone held: the pages are packed afresh with the living
@@ -87,9 +90,19 @@ class UiSpriteAtlas {
   // A slot for the entry's width x height, on a new page when the others are full.
   void Allocate(Entry& entry);
   void AddPage();
+  // Gutter texels added on each side of a block of texels.
+  struct Rim {
+    int left = kGutter;
+    int top = kGutter;
+    int right = kGutter;
+    int bottom = kGutter;
+  };
+
   void Upload(const engine::Texture2D& texture, Entry& entry);
   void UploadSlot(int page, ShelfPacker::Spot spot, int width, int height, const std::uint8_t* bytes, bool alpha);
-  void FillStaging(int width, int height, const std::uint8_t* bytes, bool alpha);
+  // (x, y): the page texel the block's first lands on, its rim not counted.
+  void UploadBlock(int page, int x, int y, int width, int height, const std::uint8_t* bytes, bool alpha, Rim rim);
+  void FillStaging(int width, int height, const std::uint8_t* bytes, bool alpha, Rim rim);
   // The pictures' spots: first on an empty first page, so they land the same every time.
   std::vector<ShelfPacker::Spot> PlaceReserved();
   Placement PlacementOf(int page, ShelfPacker::Spot spot, int width, int height) const;
@@ -99,6 +112,7 @@ class UiSpriteAtlas {
   TextureCache apart_;
   std::vector<std::uint8_t> staging_;
   std::vector<std::pair<int, int>> reservedSizes_;
+  std::vector<ShelfPacker::Spot> reservedSpots_;
   std::vector<Placement> reserved_;
   std::uint64_t uploads_ = 0;
 };

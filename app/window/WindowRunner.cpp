@@ -28,6 +28,8 @@ namespace {
 constexpr const char* kHeadlessHint = "run \"dicehop headless\" to play without a window";
 constexpr int kBenchWarmUpFrames = 10;
 constexpr int kAwayPollMilliseconds = 200;
+// Set, it makes the first presented frame say when it went out, for tools/first-frame.sh.
+constexpr const char* kStampFirstFrame = "DICEHOP_STAMP_FIRST_FRAME";
 
 double NowSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -71,6 +73,11 @@ int WindowRunner::Run() {
   } catch (const ScriptError& error) {
     errorStream() << "dicehop: " << error.what() << '\n';
     return 2;
+  } catch (const frontend::FrontendError& error) {
+    // Shaders are built when first drawn with: one the driver refuses ends the game, saved.
+    errorStream() << "dicehop: " << error.what() << '\n';
+    Quit();
+    return 1;
   }
   return FlushOutputs() ? 0 : 1;
 }
@@ -120,13 +127,25 @@ void WindowRunner::StepFrame() {
   if (quitting()) return;
   const float deltaTime = fixedStep_ ? kFixedFrameSeconds : clock_.BeginFrame(NowSeconds());
   scene().Step(deltaTime);
-  if (audio_) audio_->Pump(scene().audio());
   Render();
   window_->Present();
+  if (!firstFramePresented_) StampFirstFrame();
+  // After the picture: a sound first heard this frame is written as it is first mixed.
+  if (audio_) audio_->Pump(scene().audio());
   if (!fixedStep_) {
     const double wait = clock_.SecondsToWait(NowSeconds(), platform().targetFrameRate());
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
   }
+}
+
+// On the system clock, which the script that started us reads too: the time from its exec
+// includes what runs before main().
+void WindowRunner::StampFirstFrame() {
+  firstFramePresented_ = true;
+  if (const char* stamp = std::getenv(kStampFirstFrame); !stamp || !*stamp) return;
+  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  errorStream() << fmt::format("dicehop: first frame presented at {} ns\n",
+                               std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count());
 }
 
 // At the real frame rate a wait is game time, however many frames that takes.

@@ -40,6 +40,7 @@ class WindowRunner : public ScriptRunner {
   bool OpenWindow();
   bool PlayUntilDone();
   void StepFrame() override;
+  void StampFirstFrame();
   void Wait(double seconds) override;
   void PollEvents();
   void WaitWhileAway();
@@ -61,4 +62,5 @@ class WindowRunner : public ScriptRunner {
   std::unique_ptr<frontend::AudioOutput> audio_;
   engine::HapticDevice* previousHaptics_ = nullptr;
   frontend::FrameClock clock_;
+  bool firstFramePresented_ = false;
 };

@@ -10,9 +10,9 @@ namespace engine {
 
 namespace {
 
-float SampleAt(const AudioClip& clip, std::size_t frame, int channel) {
-  const int c = std::min(channel, clip.channels - 1);  // mono feeds both sides
-  return clip.samples[frame * static_cast<std::size_t>(clip.channels) + static_cast<std::size_t>(c)];
+float SampleAt(const std::vector<float>& samples, int channels, std::size_t frame, int channel) {
+  const int c = std::min(channel, channels - 1);  // mono feeds both sides
+  return samples[frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
 }
 
 }  // namespace
@@ -33,6 +33,7 @@ float AudioMixer::GainOf(const Voice& voice) const {
 
 void AudioMixer::MixVoice(Voice& voice, std::span<float> out, int sampleRate) const {
   const AudioClip& clip = *voice.clip;
+  const std::vector<float>& samples = clip.Samples();
   const std::size_t length = clip.frameCount();
   const double step = static_cast<double>(clip.sampleRate) / sampleRate;
   const float gain = GainOf(voice);
@@ -43,8 +44,8 @@ void AudioMixer::MixVoice(Voice& voice, std::span<float> out, int sampleRate) co
     // Past the last frame a looping clip leans towards its first one; another holds its last.
     const std::size_t next = at + 1 < length ? at + 1 : (loops ? 0 : at);
     for (int side = 0; side < 2; ++side) {
-      const float a = SampleAt(clip, at, side);
-      const float b = SampleAt(clip, next, side);
+      const float a = SampleAt(samples, clip.channels, at, side);
+      const float b = SampleAt(samples, clip.channels, next, side);
       out[i + static_cast<std::size_t>(side)] += gain * (a + (b - a) * between);
     }
     if (!MoveOn(voice, step)) {

@@ -20,8 +20,17 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
   bytes_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * channels(), 0);
 }
 
+// No texture is made const, so painting one through a const path writes no constant object.
+void Texture2D::PaintIfPending() const {
+  if (!pendingPaint_) return;
+  const std::function<void(Texture2D&)> paint = std::move(pendingPaint_);
+  pendingPaint_ = nullptr;
+  paint(const_cast<Texture2D&>(*this));
+}
+
 Color Texture2D::GetPixel(int x, int y) const {
   if (!Contains(x, y)) return Color::Clear();
+  PaintIfPending();
   const std::size_t at = (static_cast<std::size_t>(y) * width_ + x) * channels();
   if (format_ == TextureFormat::Alpha8) return {1, 1, 1, FromByte(bytes_[at])};
   return {FromByte(bytes_[at]), FromByte(bytes_[at + 1]), FromByte(bytes_[at + 2]), FromByte(bytes_[at + 3])};
@@ -40,13 +49,16 @@ void Texture2D::Store(std::size_t pixel, Color color) {
 }
 
 void Texture2D::SetPixel(int x, int y, Color color) {
-  if (Contains(x, y)) Store(static_cast<std::size_t>(y) * width_ + x, color);
+  if (!Contains(x, y)) return;
+  PaintIfPending();
+  Store(static_cast<std::size_t>(y) * width_ + x, color);
 }
 
 bool Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors) {
   if (blockWidth <= 0 || blockHeight <= 0) return false;
   if (!Contains(x, y) || !Contains(x + blockWidth - 1, y + blockHeight - 1)) return false;
   if (colors.size() != static_cast<std::size_t>(blockWidth) * static_cast<std::size_t>(blockHeight)) return false;
+  PaintIfPending();
   for (int row = 0; row < blockHeight; ++row) {
     for (int column = 0; column < blockWidth; ++column) {
       Store(static_cast<std::size_t>(y + row) * width_ + (x + column), colors[static_cast<std::size_t>(row) * blockWidth + column]);
@@ -56,6 +68,7 @@ bool Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::sp
 }
 
 void Texture2D::Fill(Color color) {
+  pendingPaint_ = nullptr;  // painted over whole
   const std::size_t pixels = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
   for (std::size_t p = 0; p < pixels; ++p) Store(p, color);
 }

@@ -141,7 +141,7 @@ TEST(DiceMeshes, EverySkinLooksItsOwn) {
   DiceScene dice;
   std::map<std::set<std::tuple<long, long, long>>, std::string> seen;
   for (const DiceCustomize& skin : Shipped().DiceCustomize) {
-    const engine::Mesh* mesh = dice.scene.resources().FindMesh("Mesh/" + Key(skin, DiceType::d20));
+    const engine::Mesh* mesh = dice.MeshOf(*dice.Make(Key(skin, DiceType::d20)));
     ASSERT_NE(mesh, nullptr) << skin.Name;
     const auto [other, fresh] = seen.emplace(Colours(*mesh), skin.Name);
     EXPECT_TRUE(fresh) << skin.Name << " is painted like " << other->second;

@@ -153,3 +153,66 @@ TEST_F(UiSpriteAtlasTest, ACallersPictureKeepsItsPlaceOnTheFirstPage) {
   EXPECT_EQ(still.y0, reserved.y0);
   for (const auto& texture : textures) EXPECT_TRUE(outside(SlotOf(atlas.Locate(texture))));
 }
+
+namespace {
+
+// The page's texels in a box of page coordinates, read back through a framebuffer.
+std::vector<std::uint8_t> PageTexels(GLuint page, int x, int y, int width, int height) {
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page, 0);
+  std::vector<std::uint8_t> texels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &framebuffer);
+  return texels;
+}
+
+}  // namespace
+
+// A picture reserved empty is filled block by block: a block lands where the picture's own
+// texels are, and one at the picture's edge carries on into the gutter that filtering reads.
+TEST_F(UiSpriteAtlasTest, APictureFilledLaterTakesEachBlockInPlaceAndAtItsEdgeInItsGutter) {
+  const UiSpriteAtlas::Picture pictures[] = {{8, 6, nullptr}};
+  UiSpriteAtlas atlas(pictures);
+  const Slot slot = SlotOf(atlas.reserved(0));
+  const int x0 = static_cast<int>(slot.x0), y0 = static_cast<int>(slot.y0);
+  auto block = [](int texels, std::vector<std::uint8_t> rgba) {
+    std::vector<std::uint8_t> bytes;
+    for (int i = 0; i < texels; ++i) bytes.insert(bytes.end(), rgba.begin(), rgba.end());
+    return bytes;
+  };
+  const std::vector<std::uint8_t> black = block(8 * 6, {0, 0, 0, 255});
+  const std::vector<std::uint8_t> red = block(2, {255, 0, 0, 255});
+  const std::vector<std::uint8_t> blue = block(2, {0, 0, 255, 255});
+  const std::vector<std::uint8_t> green = block(2, {0, 255, 0, 255});
+  atlas.UpdateReserved(0, 0, 0, 8, 6, black.data());
+  atlas.UpdateReserved(0, 3, 2, 2, 1, red.data());    // inside
+  atlas.UpdateReserved(0, 6, 5, 2, 1, blue.data());   // the far corner
+  atlas.UpdateReserved(0, 7, 0, 2, 1, green.data());  // runs out of the picture: left out
+  const int gutter = UiSpriteAtlas::kGutter;
+  // The picture and its gutter, first row first.
+  const int width = 8 + 2 * gutter, height = 6 + 2 * gutter;
+  const std::vector<std::uint8_t> texels = PageTexels(slot.page, x0 - gutter, y0 - gutter, width, height);
+  auto at = [&](int x, int y) {
+    const std::size_t i = (static_cast<std::size_t>(y + gutter) * static_cast<std::size_t>(width) +
+                           static_cast<std::size_t>(x + gutter)) * 4;
+    return std::vector<std::uint8_t>(texels.begin() + static_cast<std::ptrdiff_t>(i),
+                                     texels.begin() + static_cast<std::ptrdiff_t>(i) + 4);
+  };
+  const std::vector<std::uint8_t> redTexel(red.begin(), red.begin() + 4), blueTexel(blue.begin(), blue.begin() + 4);
+  const std::vector<std::uint8_t> blackTexel(black.begin(), black.begin() + 4);
+  EXPECT_EQ(at(3, 2), redTexel);
+  EXPECT_EQ(at(4, 2), redTexel);
+  EXPECT_EQ(at(5, 2), blackTexel) << "only the block";
+  EXPECT_EQ(at(3, 1), blackTexel);
+  EXPECT_EQ(at(-gutter, -gutter), blackTexel) << "the first corner's gutter";
+  EXPECT_EQ(at(7, 5), blueTexel);
+  EXPECT_EQ(at(7 + gutter, 5 + gutter), blueTexel) << "the corner's gutter";
+  EXPECT_EQ(at(7 + gutter, 5), blueTexel) << "the right gutter";
+  EXPECT_EQ(at(6, 5 + gutter), blueTexel) << "the bottom gutter";
+  EXPECT_EQ(at(5, 5 + gutter), blackTexel);
+  EXPECT_EQ(at(7, 0), blackTexel) << "the block that ran out of the picture";
+}

@@ -193,3 +193,58 @@ TEST(AudioSource, OnlyALiveSourceSoundsAndSwitchingOffOrDestroyingStopsIt) {
   EXPECT_EQ(f.mixer.voiceCount(), 1u);
   EXPECT_THAT(f.Render(2), Each(FloatEq(0.25f)));
 }
+
+namespace {
+
+// A clip of `frames` frames left to be made, counting how often its maker runs; the maker
+// returns `made` frames of 0.5.
+std::shared_ptr<const AudioClip> Deferred(std::size_t frames, std::size_t made, int& makes) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->sampleRate = kRate;
+  clip->deferredFrames = frames;
+  clip->makeSamples = [made, &makes] {
+    ++makes;
+    return std::vector<float>(made, 0.5f);
+  };
+  return clip;
+}
+
+}  // namespace
+
+// A clip made on first mix times as its length says without being made, and is made once.
+TEST(AudioClip, ADeferredClipTimesWithoutItsSamplesAndIsMadeOnceWhenMixed) {
+  Fixture f;
+  int makes = 0;
+  AudioSource& source = f.Source(Deferred(kRate / 2, kRate / 2, makes));
+  source.Play();
+  f.scene.Step(0.25f);
+  EXPECT_TRUE(source.isPlaying());
+  f.scene.Step(0.25f);
+  EXPECT_FALSE(source.isPlaying()) << "ended on time";
+  EXPECT_EQ(makes, 0) << "timing alone makes nothing";
+  source.Play();
+  EXPECT_THAT(f.Render(16), Each(FloatEq(0.5f)));
+  EXPECT_THAT(f.Render(16), Each(FloatEq(0.5f)));
+  EXPECT_EQ(makes, 1);
+}
+
+// Whatever the maker returns, the clip holds as many frames as it said, so mixing never reads
+// past its samples.
+TEST(AudioClip, ADeferredClipHoldsTheFramesItSaidItWould) {
+  struct Case {
+    const char* name;
+    std::size_t made;
+  };
+  for (const Case& c : {Case{"short", 3}, Case{"exact", 8}, Case{"long", 20}, Case{"none", 0}}) {
+    SCOPED_TRACE(c.name);
+    int makes = 0;
+    const auto clip = Deferred(8, c.made, makes);
+    ASSERT_EQ(clip->Samples().size(), 8u);
+    EXPECT_EQ(clip->frameCount(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(clip->Samples()[i], i < c.made ? 0.5f : 0.0f) << i;
+    Fixture f;
+    f.Source(clip).Play();
+    const std::vector<float> out = f.Render(12);
+    EXPECT_FLOAT_EQ(out[22], 0) << "over after its eight frames";
+  }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -145,5 +146,40 @@ TEST(Mesh, IsWellFormedChecksArrayLengthsAndIndices) {
     Mesh mesh = triangle();
     c.change(mesh);
     EXPECT_EQ(mesh.IsWellFormed(), c.wellFormed);
+  }
+}
+
+// A texture painted on first use reads as painted whichever way it is first touched, is painted
+// once, keeps what is written over the picture, and is not painted at all when filled over whole.
+TEST(Texture2D, APictureLeftToItsFirstUseIsPaintedOnceBeforeAnyReadOrWrite) {
+  const Color green{0, 1, 0, 1};
+  const Color white = Color::White();
+  struct Case {
+    const char* name;
+    std::function<void(Texture2D&)> touch;
+    Color atOne, atThree;  // pixels (1, 1) and (3, 3) afterwards
+    int paints;
+  };
+  const Case cases[] = {
+      {"read by pixel", [](Texture2D& t) { t.GetPixel(0, 0); }, green, green, 1},
+      {"read as bytes", [](Texture2D& t) { (void)t.bytes(); }, green, green, 1},
+      {"written by pixel", [&](Texture2D& t) { t.SetPixel(1, 1, white); }, white, green, 1},
+      {"written as a block", [&](Texture2D& t) { t.SetPixels(1, 1, 1, 1, std::vector<Color>{white}); }, white, green, 1},
+      {"filled", [&](Texture2D& t) { t.Fill(white); }, white, white, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Texture2D texture(4, 4, TextureFormat::RGBA32);
+    int paints = 0;
+    texture.PaintOnFirstUse([&paints, green](Texture2D& canvas) {
+      ++paints;
+      canvas.Fill(green);
+    });
+    texture.Apply();
+    EXPECT_EQ(paints, 0) << "not before it is used";
+    c.touch(texture);
+    EXPECT_EQ(texture.GetPixel(1, 1), c.atOne);
+    EXPECT_EQ(texture.GetPixel(3, 3), c.atThree);
+    EXPECT_EQ(paints, c.paints);
   }
 }
