@@ -99,7 +99,11 @@ UiSpriteAtlas UiRenderer::FacePictures(const Faces& faces) {
 
 void UiRenderer::Render(const engine::Scene& scene, int width, int height,
                         std::span<const engine::UiDrawItem> worldItems) {
-  drawCalls_ = 0;
+  Build(scene, worldItems);
+  Draw(width, height);
+}
+
+void UiRenderer::Build(const engine::Scene& scene, std::span<const engine::UiDrawItem> worldItems) {
   // Between frames, as packing afresh moves the slots.
   if (++frames_ % kPruneEveryFrames == 0) sprites_.Prune();
   whitePlacement_ = sprites_.Locate(white_);
@@ -109,7 +113,25 @@ void UiRenderer::Render(const engine::Scene& scene, int width, int height,
   batches_.push_back({});
   for (const engine::UiDrawItem& item : worldItems) Add(item);
   for (const engine::UiDrawItem& item : list_.items()) Add(item);
+}
+
+void UiRenderer::Draw(int width, int height) {
+  drawCalls_ = 0;
   if (!vertices_.empty()) Flush(width, height);
+}
+
+// The vertices say where and in what colour; a sprite's texels may change under the same ones.
+void UiRenderer::AddTo(FrameFingerprint& fingerprint) const {
+  static_assert(sizeof(UiVertex) == 12 * sizeof(float), "vertices are plain floats");
+  fingerprint.Add(std::uint64_t{vertices_.size()});
+  fingerprint.AddBytes(vertices_.data(), vertices_.size() * sizeof(UiVertex));
+  for (const Batch& batch : batches_) {
+    fingerprint.Add(std::uint64_t{batch.texture});
+    fingerprint.Add(std::uint64_t{batch.firstVertex});
+  }
+  for (const engine::UiDrawItem& item : list_.items()) {
+    if (item.sprite && item.sprite->texture) fingerprint.Add(item.sprite->texture->version());
+  }
 }
 
 void UiRenderer::Add(const engine::UiDrawItem& item) {

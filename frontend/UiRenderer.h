@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/UiDrawList.h"
+#include "frontend/FrameFingerprint.h"
 #include "frontend/GlProgram.h"
 #include "frontend/GlyphAtlas.h"
 #include "frontend/TextLayout.h"
@@ -37,6 +38,11 @@ class UiRenderer {
 
   // worldItems (the world's labels, already in screen pixels) go first, under the canvases.
   void Render(const engine::Scene& scene, int width, int height, std::span<const engine::UiDrawItem> worldItems = {});
+  // Render in two halves: the frame's triangles, then the drawing, which a still frame may skip.
+  void Build(const engine::Scene& scene, std::span<const engine::UiDrawItem> worldItems = {});
+  void Draw(int width, int height);
+  // What the last Build would draw.
+  void AddTo(FrameFingerprint& fingerprint) const;
   int drawCalls() const { return drawCalls_; }
   const engine::UiDrawList& drawList() const { return list_; }
   const UiSpriteAtlas& spriteAtlas() const { return sprites_; }
