@@ -37,6 +37,7 @@ std::uint64_t FrameRenderer::FingerprintOf(engine::Scene& scene, int width, int 
   FrameFingerprint fingerprint;
   fingerprint.Add(width), fingerprint.Add(height);
   AddScene(fingerprint, scene, scene_.queue());
+  scene_.AddShadowsTo(fingerprint);
   interface_.AddTo(fingerprint);
   AddCanvasMeshes(fingerprint);
   return fingerprint.value();
@@ -63,9 +64,6 @@ void FrameRenderer::AddScene(FrameFingerprint& fingerprint, engine::Scene& scene
   for (const DrawItem& item : queue.opaque()) AddItem(fingerprint, item);
   fingerprint.Add(0.5f);  // the lists' bounds, so an item moving from one to the next counts
   for (const DrawItem& item : queue.transparent()) AddItem(fingerprint, item);
-  fingerprint.Add(0.25f);
-  // Out of view, they may still throw their shadows into it.
-  for (const DrawItem& item : queue.outOfView()) AddItem(fingerprint, item);
 }
 
 // The material as the renderer shades it, whether its own or shared.

@@ -75,6 +75,19 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
 
 void SceneRenderer::Collect(engine::Scene& scene, int width, int height) {
   queue_.Collect(scene, height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 0.0f);
+  FindGround();
+  ChooseShadowCasters(scene.renderSettings());
+}
+
+// The shadows drawn, not their casters: most of those out of view throw none into it.
+void SceneRenderer::AddShadowsTo(FrameFingerprint& fingerprint) const {
+  fingerprint.Add(groundHeight_);
+  fingerprint.Add(std::uint64_t{shadowBoxes_.size()});
+  for (const ShadowBox& box : shadowBoxes_) {
+    fingerprint.Add(box.model);
+    fingerprint.Add(box.low.x), fingerprint.Add(box.low.y), fingerprint.Add(box.low.z);
+    fingerprint.Add(box.high.x), fingerprint.Add(box.high.y), fingerprint.Add(box.high.z);
+  }
 }
 
 void SceneRenderer::Draw(engine::Scene& scene, int width, int height) {
@@ -94,8 +107,6 @@ void SceneRenderer::Draw(engine::Scene& scene, int width, int height) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  FindGround();
-  ChooseShadowCasters(settings);
   UploadInstances();
   for (const Variant& variant : variants_) SetFrameUniforms(variant, settings);
   current_ = -1;

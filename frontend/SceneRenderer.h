@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Mesh.h"
+#include "frontend/FrameFingerprint.h"
 #include "frontend/FrameFloor.h"
 #include "frontend/FrameStatistics.h"
 #include "frontend/GlProgram.h"
@@ -38,6 +39,8 @@ class SceneRenderer {
   // Render in two halves: what the frame shows, then the drawing, which a still frame may skip.
   void Collect(engine::Scene& scene, int width, int height);
   void Draw(engine::Scene& scene, int width, int height);
+  // The shadows the last Collect found.
+  void AddShadowsTo(FrameFingerprint& fingerprint) const;
   // Clears and draws nothing.
   static void RenderEmpty(int width, int height);
   // The last rendered picture's triangles at their cheapest, under one full-screen layer: the
