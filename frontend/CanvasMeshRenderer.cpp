@@ -37,8 +37,14 @@ void CanvasMeshRenderer::MakeProgram() {
 CanvasMeshRenderer::~CanvasMeshRenderer() { glDeleteBuffers(1, &instanceBuffer_); }
 
 void CanvasMeshRenderer::Render(engine::Scene& scene, int width, int height) {
+  Build(scene, width, height);
+  Draw(width, height);
+}
+
+void CanvasMeshRenderer::Build(engine::Scene& scene, int width, int height) { list_.Build(scene, width, height); }
+
+void CanvasMeshRenderer::Draw(int width, int height) {
   drawCalls_ = 0;
-  list_.Build(scene, width, height);
   if (list_.items().empty()) return;
   if (!program_) MakeProgram();
   Upload();
@@ -52,7 +58,7 @@ void CanvasMeshRenderer::Render(engine::Scene& scene, int width, int height) {
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
-  for (std::size_t i = 0; i < list_.items().size(); ++i) Draw(list_.items()[i], i);
+  for (std::size_t i = 0; i < list_.items().size(); ++i) DrawMesh(list_.items()[i], i);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);
@@ -69,7 +75,7 @@ void CanvasMeshRenderer::Upload() {
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(models_.size() * sizeof(Matrix4)), models_.data());
 }
 
-void CanvasMeshRenderer::Draw(const CanvasMeshList::Item& item, std::size_t index) {
+void CanvasMeshRenderer::DrawMesh(const CanvasMeshList::Item& item, std::size_t index) {
   const GpuMesh* mesh = meshes_.Find(*item.mesh);
   if (!mesh) return;
   if (item.clipped) {

@@ -26,13 +26,16 @@ class CanvasMeshRenderer {
   ~CanvasMeshRenderer();
 
   void Render(engine::Scene& scene, int width, int height);
+  // Render in two halves: the list of meshes, then the drawing, which a still frame may skip.
+  void Build(engine::Scene& scene, int width, int height);
+  void Draw(int width, int height);
   const CanvasMeshList& list() const { return list_; }
   int drawCalls() const { return drawCalls_; }
 
  private:
   void MakeProgram();
   void Upload();
-  void Draw(const CanvasMeshList::Item& item, std::size_t index);
+  void DrawMesh(const CanvasMeshList::Item& item, std::size_t index);
 
   std::unique_ptr<GlProgram> program_;  // made when a mesh is first drawn
   GLint projection_ = -1;

@@ -47,6 +47,7 @@ void InputMapper::HandleWindowEvent(const SDL_Event& event, WindowEvents& events
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN: SetPaused(false, events); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: events.resized = true; break;
+    case SDL_WINDOWEVENT_EXPOSED: events.exposed = true; break;
     case SDL_WINDOWEVENT_CLOSE: events.quit = true; break;
     default: break;
   }

@@ -68,8 +68,29 @@ SceneRenderer::Variant SceneRenderer::MakeVariant(int bits) {
 }
 
 void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
-  statistics_ = {};
+  Collect(scene, width, height);
+  Draw(scene, width, height);
+}
+
+void SceneRenderer::Collect(engine::Scene& scene, int width, int height) {
   queue_.Collect(scene, height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 0.0f);
+  FindGround();
+  ChooseShadowCasters(scene.renderSettings());
+}
+
+// The shadows drawn, not their casters: most of those out of view throw none into it.
+void SceneRenderer::AddShadowsTo(FrameFingerprint& fingerprint) const {
+  fingerprint.Add(groundHeight_);
+  fingerprint.Add(std::uint64_t{shadowBoxes_.size()});
+  for (const ShadowBox& box : shadowBoxes_) {
+    fingerprint.Add(box.model);
+    fingerprint.Add(box.low.x), fingerprint.Add(box.low.y), fingerprint.Add(box.low.z);
+    fingerprint.Add(box.high.x), fingerprint.Add(box.high.y), fingerprint.Add(box.high.z);
+  }
+}
+
+void SceneRenderer::Draw(engine::Scene& scene, int width, int height) {
+  statistics_ = {};
   const engine::Camera* camera = queue_.camera();
   const engine::RenderSettings& settings = scene.renderSettings();
   // With fog, whatever lies far enough away is the fog colour, the sky included.
@@ -85,8 +106,6 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  FindGround();
-  ChooseShadowCasters(settings);
   UploadInstances();
   frameSettings_ = &settings;
   for (const Variant& variant : variants_) {
@@ -118,6 +137,35 @@ void SceneRenderer::RenderEmpty(int width, int height) {
   glClearColor(0, 0, 0, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void SceneRenderer::RenderFloor(int width, int height) {
+  if (!floor_) floor_ = std::make_unique<FrameFloor>();
+  RenderEmpty(width, height);
+  if (queue_.camera()) {
+    floor_->Begin(queue_.viewProjection());
+    DrawFloorItems(queue_.opaque(), 0);
+    DrawFloorItems(queue_.transparent(), queue_.opaque().size());
+    const std::size_t sprites = queue_.particles().size() * ParticleBillboards::kSpritesPerEmitter;
+    if (const GpuMesh* quad = sprites > 0 ? meshes_.Find(quadMesh_) : nullptr) {
+      floor_->DrawMesh(*quad, instanceBuffer_, queue_.opaque().size() + queue_.transparent().size(), sprites);
+    }
+    if (const GpuMesh* box = shadowBoxes_.empty() ? nullptr : meshes_.Find(shadowBoxMesh_)) {
+      floor_->DrawMesh(*box, instanceBuffer_, instances_.size() - shadowBoxes_.size(), shadowBoxes_.size());
+    }
+  }
+  floor_->DrawLayer();
+}
+
+void SceneRenderer::DrawFloorItems(std::span<const DrawItem> items, std::size_t firstInstance) {
+  for (std::size_t begin = 0; begin < items.size();) {
+    std::size_t end = begin + 1;
+    while (end < items.size() && items[end].SharesBatchWith(items[begin])) ++end;
+    if (const GpuMesh* mesh = meshes_.Find(*items[begin].mesh)) {
+      floor_->DrawMesh(*mesh, instanceBuffer_, firstInstance + begin, end - begin);
+    }
+    begin = end;
+  }
 }
 
 // Ground is a lit opaque mesh lying flat in its own y = 0 plane, laid level in the world.

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/render/Mesh.h"
+#include "frontend/FrameFingerprint.h"
+#include "frontend/FrameFloor.h"
 #include "frontend/FrameStatistics.h"
 #include "frontend/GlProgram.h"
 #include "frontend/Matrix4.h"
@@ -34,8 +36,16 @@ class SceneRenderer {
   ~SceneRenderer();
 
   void Render(engine::Scene& scene, int width, int height);
-  // Clears and draws nothing: the benchmark's floor.
+  // Render in two halves: what the frame shows, then the drawing, which a still frame may skip.
+  void Collect(engine::Scene& scene, int width, int height);
+  void Draw(engine::Scene& scene, int width, int height);
+  // The shadows the last Collect found.
+  void AddShadowsTo(FrameFingerprint& fingerprint) const;
+  // Clears and draws nothing.
   static void RenderEmpty(int width, int height);
+  // The last rendered picture's triangles at their cheapest, under one full-screen layer: the
+  // benchmark's floor for that picture.
+  void RenderFloor(int width, int height);
   const FrameStatistics& statistics() const { return statistics_; }
   const RenderQueue& queue() const { return queue_; }
 
@@ -72,6 +82,7 @@ class SceneRenderer {
   void DrawItems(std::span<const DrawItem> items, std::size_t firstInstance, bool transparent);
   void DrawBatch(const DrawItem& first, std::size_t count, std::size_t firstInstance, bool transparent);
   void DrawParticles(std::size_t firstInstance);
+  void DrawFloorItems(std::span<const DrawItem> items, std::size_t firstInstance);
   void UseMaterial(const engine::Material& material, const GpuMesh& mesh, bool transparent);
 
   std::array<Variant, kVariantCount> variants_;
@@ -111,6 +122,7 @@ class SceneRenderer {
   GLuint instanceBuffer_ = 0;
   std::size_t instanceCapacity_ = 0;
   FrameStatistics statistics_;
+  std::unique_ptr<FrameFloor> floor_;  // made for the benchmark only
   long long frames_ = 0;
 };
 

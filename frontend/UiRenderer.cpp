@@ -47,10 +47,12 @@ std::shared_ptr<engine::Texture2D> MakeWhite() {
 
 UiRenderer::UiRenderer()
     : program_(kUiVertexShader, kUiFragmentShader),
+      plainProgram_(kUiVertexShader, kUiPlainFragmentShader),
       faces_(LoadFaces()),
       sprites_(FacePictures()),
       white_(MakeWhite()) {
   projection_ = program_.Uniform("uProjection");
+  plainProjection_ = plainProgram_.Uniform("uProjection");
   program_.Use();
   glUniform1i(program_.Uniform("uTexture"), 0);
   glGenVertexArrays(1, &vertexArray_);
@@ -115,7 +117,11 @@ void UiRenderer::BakeGlyphs(GlyphAtlas& atlas, Picture picture) {
 
 void UiRenderer::Render(const engine::Scene& scene, int width, int height,
                         std::span<const engine::UiDrawItem> worldItems) {
-  drawCalls_ = 0;
+  Build(scene, worldItems);
+  Draw(width, height);
+}
+
+void UiRenderer::Build(const engine::Scene& scene, std::span<const engine::UiDrawItem> worldItems) {
   // Between frames, as packing afresh moves the slots.
   if (++frames_ % kPruneEveryFrames == 0) sprites_.Prune();
   whitePlacement_ = sprites_.Locate(white_);
@@ -125,7 +131,26 @@ void UiRenderer::Render(const engine::Scene& scene, int width, int height,
   batches_.push_back({});
   for (const engine::UiDrawItem& item : worldItems) Add(item);
   for (const engine::UiDrawItem& item : list_.items()) Add(item);
+}
+
+void UiRenderer::Draw(int width, int height) {
+  drawCalls_ = 0;
   if (!vertices_.empty()) Flush(width, height);
+}
+
+// The vertices say where and in what colour; a sprite's texels may change under the same ones.
+void UiRenderer::AddTo(FrameFingerprint& fingerprint) const {
+  static_assert(sizeof(UiVertex) == 12 * sizeof(float), "vertices are plain floats");
+  fingerprint.Add(std::uint64_t{vertices_.size()});
+  fingerprint.AddBytes(vertices_.data(), vertices_.size() * sizeof(UiVertex));
+  for (const Batch& batch : batches_) {
+    fingerprint.Add(std::uint64_t{batch.texture});
+    fingerprint.Add(std::uint64_t{batch.firstVertex});
+    fingerprint.Add(batch.plain);
+  }
+  for (const engine::UiDrawItem& item : list_.items()) {
+    if (item.sprite && item.sprite->texture) fingerprint.Add(item.sprite->texture->version());
+  }
 }
 
 void UiRenderer::Add(const engine::UiDrawItem& item) {
@@ -138,9 +163,9 @@ void UiRenderer::AddImage(const engine::UiDrawItem& item) {
   const std::size_t first = vertices_.size();
   ImageMesher::Append(*item.image, sprite, item.screenRect, item.color, item.pixelScale, vertices_);
   if (vertices_.size() == first) return;
-  const UiSpriteAtlas::Placement placement =
-      sprite && sprite->texture ? sprites_.Locate(sprite->texture) : whitePlacement_;
-  Sample(placement.texture, first);
+  const bool plain = !sprite || !sprite->texture;
+  const UiSpriteAtlas::Placement placement = plain ? whitePlacement_ : sprites_.Locate(sprite->texture);
+  Sample(placement.texture, plain, first);
   Finish(first, item, placement);
 }
 
@@ -182,17 +207,19 @@ void UiRenderer::AddGlyphs(const engine::UiDrawItem& item, engine::Color o, floa
     const UiVertex e = at(p.xMin(), p.yMax(), t.xMin(), t.yMin());
     vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
   }
-  Sample(glyphs.texture, first);
+  Sample(glyphs.texture, false, first);
   Finish(first, item, glyphs);
 }
 
-void UiRenderer::Sample(GLuint texture, std::size_t firstVertex) {
+void UiRenderer::Sample(GLuint texture, bool plain, std::size_t firstVertex) {
   Batch& batch = batches_.back();
-  if (batch.texture == 0 || batch.texture == texture) {
+  if (batch.firstVertex == firstVertex) {
     batch.texture = texture;
+    batch.plain = plain;
     return;
   }
-  batches_.push_back({texture, firstVertex});
+  if (batch.plain == plain && (plain || batch.texture == texture)) return;
+  batches_.push_back({texture, firstVertex, plain});
 }
 
 void UiRenderer::Finish(std::size_t firstVertex, const engine::UiDrawItem& item,
@@ -223,6 +250,8 @@ void UiRenderer::Flush(int width, int height) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   Upload();
+  plainProgram_.Use();
+  glUniformMatrix4fv(plainProjection_, 1, GL_FALSE, projection.m.data());
   program_.Use();
   glUniformMatrix4fv(projection_, 1, GL_FALSE, projection.m.data());
   glBindVertexArray(vertexArray_);
@@ -231,6 +260,7 @@ void UiRenderer::Flush(int width, int height) {
     const Batch& batch = batches_[i];
     const std::size_t end = i + 1 < batches_.size() ? batches_[i + 1].firstVertex : vertices_.size();
     if (end == batch.firstVertex) continue;
+    (batch.plain ? plainProgram_ : program_).Use();
     glBindTexture(GL_TEXTURE_2D, batch.texture ? batch.texture : sprites_.reserved(kRegular).texture);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), static_cast<GLsizei>(end - batch.firstVertex));
     ++drawCalls_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/UiDrawList.h"
+#include "frontend/FrameFingerprint.h"
 #include "frontend/GlProgram.h"
 #include "frontend/GlyphAtlas.h"
 #include "frontend/TextLayout.h"
@@ -25,8 +26,9 @@ namespace frontend {
 // images (plain, sliced, filled) and texts from baked glyph atlases, each clipped where its
 // mask says. Images and texts share one program, one vertex stream and one texture (sprites
 // and glyphs packed on an atlas page), and clipped items are cut to their mask on the CPU, so a
-// screen goes out in one draw; only a sprite kept apart from the atlas, or one on a further page,
-// starts another. An outlined glyph is one quad, its outline baked beside it in the atlas.
+// screen goes out in a few draws: a run of plain colour (a screen's tint) goes in one of its own
+// that samples nothing, and a sprite kept apart from the atlas, or one on a further page, starts
+// another. An outlined glyph is one quad, its outline baked beside it in the atlas.
 class UiRenderer {
  public:
   // Throws FrontendError when the interface font is missing.
@@ -37,15 +39,21 @@ class UiRenderer {
 
   // worldItems (the world's labels, already in screen pixels) go first, under the canvases.
   void Render(const engine::Scene& scene, int width, int height, std::span<const engine::UiDrawItem> worldItems = {});
+  // Render in two halves: the frame's triangles, then the drawing, which a still frame may skip.
+  void Build(const engine::Scene& scene, std::span<const engine::UiDrawItem> worldItems = {});
+  void Draw(int width, int height);
+  // What the last Build would draw.
+  void AddTo(FrameFingerprint& fingerprint) const;
   int drawCalls() const { return drawCalls_; }
   const engine::UiDrawList& drawList() const { return list_; }
   const UiSpriteAtlas& spriteAtlas() const { return sprites_; }
 
  private:
-  // A run of vertices drawn at once, and the texture it samples (0 while it needs none).
+  // A run of vertices drawn at once, and the texture it samples unless it is plain colour.
   struct Batch {
     GLuint texture = 0;
     std::size_t firstVertex = 0;
+    bool plain = false;
   };
   struct Faces {
     std::unique_ptr<GlyphAtlas> regular;
@@ -65,9 +73,9 @@ class UiRenderer {
   void FaceTexels(const GlyphAtlas& atlas, const TexelBox& box);
   void AddGlyphs(const engine::UiDrawItem& item, engine::Color outline, float scale,
                  const UiSpriteAtlas::Placement& glyphs);
-  // Samples the texture from firstVertex on: in the current batch if it samples the same (or
-  // none yet), else in a new one starting there.
-  void Sample(GLuint texture, std::size_t firstVertex);
+  // Samples the texture (or, plain, none) from firstVertex on: in the current batch if it
+  // samples the same (or holds nothing yet), else in a new one starting there.
+  void Sample(GLuint texture, bool plain, std::size_t firstVertex);
   // Maps the item's uvs into the texture it samples and cuts it to its clip.
   void Finish(std::size_t firstVertex, const engine::UiDrawItem& item, const UiSpriteAtlas::Placement& placement);
   void Upload();
@@ -75,6 +83,8 @@ class UiRenderer {
 
   GlProgram program_;
   GLint projection_ = -1;
+  GlProgram plainProgram_;
+  GLint plainProjection_ = -1;
   Faces faces_;
   UiSpriteAtlas sprites_;
   std::shared_ptr<engine::Texture2D> white_;

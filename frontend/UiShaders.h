@@ -41,4 +41,17 @@ void main() {
 }
 )";
 
+// A plain colour (an image without a sprite, such as a screen's tint) needs no texel: the same
+// output as the formula above over a white one, for a sampling less per fragment.
+inline constexpr const char* kUiPlainFragmentShader = R"(#version 300 es
+precision mediump float;
+in highp vec2 vUv;
+in vec4 vColor;
+in vec4 vOutlineColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(vColor.rgb * vColor.a, vColor.a);
+}
+)";
+
 }  // namespace frontend

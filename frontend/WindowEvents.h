@@ -10,6 +10,7 @@ struct WindowEvents {
   std::optional<bool> pause;  // true: focus lost or minimised; false: back
   bool toggleFullscreen = false;
   bool resized = false;
+  bool exposed = false;  // the window's pixels were lost and want drawing again
 };
 
 }  // namespace frontend

@@ -13,15 +13,12 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
 #include "frontend/AudioOutput.h"
-#include "frontend/CanvasMeshRenderer.h"
+#include "frontend/FrameRenderer.h"
 #include "frontend/FramebufferCapture.h"
 #include "frontend/FrontendError.h"
 #include "frontend/InputMapper.h"
-#include "frontend/SceneRenderer.h"
 #include "frontend/SdlHapticDevice.h"
-#include "frontend/UiRenderer.h"
 #include "frontend/Window.h"
-#include "frontend/WorldLabels.h"
 
 namespace {
 
@@ -90,14 +87,9 @@ bool WindowRunner::OpenWindow() {
     if (!window_->showsOnScreen() && !unattended() && !std::getenv("SDL_VIDEODRIVER")) {
       throw frontend::FrontendError("no display to open a window on (set DISPLAY or WAYLAND_DISPLAY)");
     }
-    renderer_ = std::make_unique<frontend::SceneRenderer>();
-    interface_ = std::make_unique<frontend::UiRenderer>();
-    canvasMeshes_ = std::make_unique<frontend::CanvasMeshRenderer>();
-    labels_ = std::make_unique<frontend::WorldLabels>();
+    frame_ = std::make_unique<frontend::FrameRenderer>();
   } catch (const frontend::FrontendError& error) {
-    canvasMeshes_.reset();
-    interface_.reset();
-    renderer_.reset();
+    frame_.reset();
     window_.reset();
     errorStream() << "dicehop: " << error.what() << "; " << kHeadlessHint << '\n';
     return false;
@@ -127,9 +119,7 @@ void WindowRunner::StepFrame() {
   if (quitting()) return;
   const float deltaTime = fixedStep_ ? kFixedFrameSeconds : clock_.BeginFrame(NowSeconds());
   scene().Step(deltaTime);
-  Render();
-  window_->Present();
-  if (!firstFramePresented_) StampFirstFrame();
+  DrawIfChanged();
   // After the picture: a sound first heard this frame is written as it is first mixed.
   if (audio_) audio_->Pump(scene().audio());
   if (!fixedStep_) {
@@ -162,6 +152,7 @@ void WindowRunner::PollEvents() {
   const frontend::WindowEvents events = input_->PollAll();
   if (events.toggleFullscreen) window_->ToggleFullscreen();
   if (events.resized || events.toggleFullscreen) UpdateSizes();
+  if (events.resized || events.toggleFullscreen || events.exposed || events.pause) frame_->Invalidate();
   // A screenshot or a benchmark runs to its end wherever the focus goes.
   if (events.pause && !fixedStep_) {
     Pause(*events.pause);
@@ -187,10 +178,16 @@ void WindowRunner::UpdateSizes() {
 
 void WindowRunner::Render() {
   const frontend::PixelSize size = window_->drawableSize();
-  renderer_->Render(scene(), size.width, size.height);
-  labels_->Build(renderer_->queue(), size.width, size.height);
-  interface_->Render(scene(), size.width, size.height, labels_->items());
-  canvasMeshes_->Render(scene(), size.width, size.height);
+  frame_->Render(scene(), size.width, size.height);
+}
+
+// The window keeps showing the last frame presented.
+void WindowRunner::DrawIfChanged() {
+  const frontend::PixelSize size = window_->drawableSize();
+  if (!frame_->Collect(scene(), size.width, size.height)) return;
+  frame_->Draw(scene(), size.width, size.height);
+  window_->Present();
+  if (!firstFramePresented_) StampFirstFrame();
 }
 
 // The last frame is drawn again, as presenting it left the back buffer undefined.
@@ -207,7 +204,9 @@ bool WindowRunner::WriteScreenshot() {
   return true;
 }
 
-// Empty frames (clear and present) against game frames (step, draw, present), in one run.
+// Each game frame (step, draw, present) against the floor of its own picture (its triangles
+// at their cheapest under one full-screen layer) and against its 3D scene alone, in one run;
+// empty frames (clear and present) show what the driver's pass over its tiles takes.
 void WindowRunner::RunBenchmark() {
   const frontend::PixelSize size = window_->drawableSize();
   StepFrames(kBenchWarmUpFrames);
@@ -215,14 +214,18 @@ void WindowRunner::RunBenchmark() {
   std::vector<double> game;
   std::vector<double> drawing;
   std::vector<double> issuing;  // the draw calls alone: a software driver fills the pixels only after them
-  for (int i = 0; i < play_.benchFrames && !quitting(); ++i) {
+  std::vector<double> floor;
+  std::vector<double> sceneAlone;
+  auto timed = [this](std::vector<double>& into, auto draw) {
     const double start = NowSeconds();
-    frontend::SceneRenderer::RenderEmpty(size.width, size.height);
+    draw();
     window_->Present();
     window_->WaitForGpu();
-    empty.push_back(NowSeconds() - start);
-  }
+    into.push_back(NowSeconds() - start);
+  };
+  frontend::SceneRenderer& renderer = frame_->sceneRenderer();
   for (int i = 0; i < play_.benchFrames && !quitting(); ++i) {
+    timed(empty, [&] { frontend::SceneRenderer::RenderEmpty(size.width, size.height); });
     const double start = NowSeconds();
     scene().Step(kFixedFrameSeconds);
     const double drawStart = NowSeconds();
@@ -234,15 +237,22 @@ void WindowRunner::RunBenchmark() {
     game.push_back(end - start);
     drawing.push_back(end - drawStart);
     issuing.push_back(issued - drawStart);
+    timed(floor, [&] { renderer.RenderFloor(size.width, size.height); });
+    timed(sceneAlone, [&] { renderer.Render(scene(), size.width, size.height); });
   }
+  frame_->Invalidate();
   const double emptyMedian = Median(empty);
   const double gameMedian = Median(game);
-  const frontend::FrameStatistics& stats = renderer_->statistics();
+  const double floorMedian = Median(floor);
+  const double sceneMedian = Median(sceneAlone);
+  const frontend::FrameStatistics& stats = renderer.statistics();
   errorStream() << fmt::format(
-      "bench: {}x{} on {}: empty frame median {:.3f} ms, game frame median {:.3f} ms (drawing {:.3f} ms, "
-      "{:.3f} ms of it issuing the draws), "
-      "ratio {:.2f}; {} draw calls for {} instances ({} triangles), {} for the interface\n",
-      size.width, size.height, window_->glDescription(), emptyMedian * 1e3, gameMedian * 1e3,
-      Median(drawing) * 1e3, Median(issuing) * 1e3, emptyMedian > 0 ? gameMedian / emptyMedian : 0.0, stats.drawCalls, stats.instances, stats.triangles,
-      interface_->drawCalls());
+      "bench: {}x{} on {}: game frame median {:.3f} ms (drawing {:.3f} ms, {:.3f} ms of it issuing the draws), "
+      "floor {:.3f} ms, ratio to the floor {:.2f}; the 3D scene alone {:.3f} ms, empty frame {:.3f} ms, "
+      "so the interface takes {:.3f} ms and the 3D scene {:.3f} ms; "
+      "{} draw calls for {} instances ({} triangles), {} for the interface\n",
+      size.width, size.height, window_->glDescription(), gameMedian * 1e3, Median(drawing) * 1e3,
+      Median(issuing) * 1e3, floorMedian * 1e3, floorMedian > 0 ? gameMedian / floorMedian : 0.0, sceneMedian * 1e3,
+      emptyMedian * 1e3, (gameMedian - sceneMedian) * 1e3, (sceneMedian - emptyMedian) * 1e3, stats.drawCalls,
+      stats.instances, stats.triangles, frame_->interfaceRenderer().drawCalls());
 }

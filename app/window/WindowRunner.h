@@ -13,19 +13,17 @@ class HapticDevice;
 
 namespace frontend {
 class AudioOutput;
-class CanvasMeshRenderer;
+class FrameRenderer;
 class InputMapper;
-class SceneRenderer;
 class SdlHapticDevice;
-class UiRenderer;
 class Window;
-class WorldLabels;
 }  // namespace frontend
 
 // `dicehop play`: the game in a window at the frame rate it asks for, with the real (capped)
 // frame time; a script's commands run at that rate too. With --screenshot or --bench-frames
 // the game steps a fixed 1/30 s a frame as fast as it can, so the picture or the figures do not
-// depend on the machine's speed.
+// depend on the machine's speed. A frame that would look as the last is not drawn again; the
+// game still steps it and waits out its time.
 class WindowRunner : public ScriptRunner {
  public:
   WindowRunner(PlayOptions options, std::istream& standardInput, std::ostream& standardOutput,
@@ -46,6 +44,7 @@ class WindowRunner : public ScriptRunner {
   void WaitWhileAway();
   void UpdateSizes();
   void Render();
+  void DrawIfChanged();
   bool WriteScreenshot();
   void RunBenchmark();
   bool unattended() const;
@@ -53,10 +52,7 @@ class WindowRunner : public ScriptRunner {
   PlayOptions play_;
   bool fixedStep_;
   std::unique_ptr<frontend::Window> window_;
-  std::unique_ptr<frontend::SceneRenderer> renderer_;
-  std::unique_ptr<frontend::UiRenderer> interface_;
-  std::unique_ptr<frontend::CanvasMeshRenderer> canvasMeshes_;
-  std::unique_ptr<frontend::WorldLabels> labels_;
+  std::unique_ptr<frontend::FrameRenderer> frame_;
   std::unique_ptr<frontend::InputMapper> input_;
   std::unique_ptr<frontend::SdlHapticDevice> haptics_;
   std::unique_ptr<frontend::AudioOutput> audio_;

@@ -145,8 +145,8 @@ TEST_F(UiRendererTest, AnOutlineRingsItsTextInItsOwnColour) {
 }
 
 // Sprites of two textures side by side, a masked picture with text over it, and a plain quad:
-// one draw, each texture's edge texels undimmed by its neighbours on the atlas page, and the
-// mask still cutting.
+// one draw for the atlas and one for the plain colour, each texture's edge texels undimmed by
+// its neighbours on the atlas page, and the mask still cutting.
 TEST_F(UiRendererTest, TexturesMasksAndTextShareOneDraw) {
   Box(*canvas_, {0, 0}, {540, 960}).AddComponent<engine::Image>().SetSprite(Solid({1, 0, 0, 1}));
   Box(*canvas_, {540, 0}, {540, 960}).AddComponent<engine::Image>().SetSprite(Solid({0, 1, 0, 1}));
@@ -158,12 +158,27 @@ TEST_F(UiRendererTest, TexturesMasksAndTextShareOneDraw) {
   label.fontSize = 200;
   Box(*canvas_, {540, 960}, {540, 960}).AddComponent<engine::Image>().color = {1, 1, 0, 1};
   Draw();
-  EXPECT_EQ(renderer_->drawCalls(), 1);
+  EXPECT_EQ(renderer_->drawCalls(), 2);
   EXPECT_EQ(Share(0, 0, 45, 80, Red), 1);
   EXPECT_EQ(Share(45, 0, 90, 80, Green), 1);
   EXPECT_GT(Share(0, 80, 45, 160, Blue), 0.8);
   EXPECT_GT(Share(0, 80, 45, 160, Bright), 0.02) << "the text over the masked picture";
   EXPECT_EQ(Share(45, 80, 90, 160, Yellow), 1) << "nothing of the mask's content beyond it";
+}
+
+// Plain colour draws apart from the sprites, yet in its place between them: a half-clear tint
+// over a sprite blends with it as a white texel would, and a sprite over the tint hides it.
+TEST_F(UiRendererTest, PlainColourKeepsItsPlaceAmongTheSprites) {
+  Box(*canvas_, {0, 0}, {1080, 1920}).AddComponent<engine::Image>().SetSprite(Solid({0, 1, 0, 1}));
+  Box(*canvas_, {0, 0}, {1080, 1920}).AddComponent<engine::Image>().color = {1, 0, 0, 0.5f};
+  Box(*canvas_, {540, 0}, {540, 1920}).AddComponent<engine::Image>().SetSprite(Solid({0, 0, 1, 1}));
+  Draw();
+  EXPECT_EQ(renderer_->drawCalls(), 3);
+  const auto halfAndHalf = [](int r, int g, int b) {
+    return std::abs(r - 128) <= 2 && std::abs(g - 128) <= 2 && b == 0;
+  };
+  EXPECT_EQ(Share(0, 0, 45, 160, halfAndHalf), 1) << "the tint over the green sprite";
+  EXPECT_EQ(Share(45, 0, 90, 160, Blue), 1) << "the blue sprite over the tint";
 }
 
 // Textures too large for the atlas keep their own, so each is a draw of its own; each strip
