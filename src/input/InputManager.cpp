@@ -3,6 +3,7 @@
 #include "core/GEMP.h"
 #include "data/DataManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiRaycaster.h"
 
 void InputManager::Start() {
   width = static_cast<float>(scene().input().screenWidth()) * 0.5f;
@@ -20,6 +21,8 @@ void InputManager::Update() {
   if (input.touchCount() == 0) return;
   const engine::Touch& touch = input.GetTouch(0);
   if (touch.phase != engine::TouchPhase::Began) return;
+  // A press on a button of the heads-up display (the pause button) is the button's alone.
+  if (engine::UiRaycaster::IsOverUi(scene(), touch.position)) return;
   if (_isFirstTouch) {
     GEMP::Emit(EventType::Game::Play);
     _isFirstTouch = false;

@@ -37,6 +37,8 @@
 #include "ui/LoseWidgets.h"
 #include "ui/NewLocationPopup.h"
 #include "ui/NewLocationPopupWidgets.h"
+#include "ui/PausePanel.h"
+#include "ui/PausePanelWidgets.h"
 #include "ui/SettingsWidgets.h"
 #include "ui/TitleWidgets.h"
 #include "ui/TutorialPanel.h"
@@ -97,6 +99,7 @@ class UserInterfaceManager : public engine::Component,
   LocationMenuWidgets Locations;
   NewLocationPopupWidgets NewLocation;
   TutorialPanelWidgets Tutorial;
+  PausePanelWidgets Pause;
 
   static float BackgroundAlpha(BackgroundPower power);
   void SetBackgroundPower(BackgroundPower power);
@@ -109,9 +112,16 @@ class UserInterfaceManager : public engine::Component,
   void WinAnimationAnimHandle(int value);
   engine::Routine FillBarWithDelay(engine::Slider* slider, float value);
   void OpenSettings();
+  // The settings panel over whatever closed for it; CloseSettings goes back there.
+  void ShowSettings();
   void CloseSettings();
+  // A level is in play with no panel, popup or end-of-level screen over it.
+  bool IsLevelRunning() const;
+  void OpenPausePanel() { pausePanel_.Open(); }
+  bool isPausePanelOpen() const { return pausePanel_.isOpen(); }
   void ToggleMusic();
   void ToggleSound();
+  void ToggleVibration();
   void TryAgain();
   void ContinueOffer();
   void WinBonusOffer();
@@ -182,6 +192,7 @@ class UserInterfaceManager : public engine::Component,
   engine::Routine LoseRoutine();
   engine::Routine CloseOfflineIncomeNextFrame();
   void CommitWinCrystals();
+  void EndLevel();
   void ShowWinCrystals();
   void ShowNextLocationProgress();
   void FinishWin();
@@ -207,10 +218,12 @@ class UserInterfaceManager : public engine::Component,
   int _unlockedLocationId = -1;
   int _currentSelectedElementInMenu = 0;
   bool _winCrystalsPending = false;  // from the win until its crystals are in the balance
+  bool _levelEnding = false;         // from a win or loss until the next level or continue
 
   LocationMenu locationMenu_{*this, Locations};
   NewLocationPopup newLocationPopup_{*this, NewLocation};
   TutorialPanel tutorialPanel_{*this, Tutorial};
+  PausePanel pausePanel_{*this, Pause};
 
   // Last, so the listener leaves the bus before anything it holds goes.
   BusSubscription subscription_;

@@ -389,6 +389,14 @@ TEST_F(InterfaceTest, SettingsDimTheMenuAndStrikeThroughWhatTheTogglesTurnOff) {
   ui->Settings.EnableSoundButton->Click();
   EXPECT_FALSE(ui->Settings.SoundeButtonDisableLine->activeSelf());
   EXPECT_EQ(Count("Audio.ChangeSoundSettings"), 1);
+  ASSERT_TRUE(DataManager::GameSettings().EnableVibration);
+  EXPECT_FALSE(ui->Settings.VibrationButtonDisableLine->activeSelf());
+  ui->Settings.EnableVibrationButton->Click();
+  EXPECT_TRUE(ui->Settings.VibrationButtonDisableLine->activeSelf());
+  EXPECT_FALSE(DataManager::GameSettings().EnableVibration);
+  ui->Settings.EnableVibrationButton->Click();
+  EXPECT_FALSE(ui->Settings.VibrationButtonDisableLine->activeSelf());
+  EXPECT_TRUE(DataManager::GameSettings().EnableVibration);
 
   ui->Settings.SettingsCloseButton->Click();
   EXPECT_FALSE(Shown("SettingsParentObject"));
