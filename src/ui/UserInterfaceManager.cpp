@@ -504,7 +504,9 @@ void UserInterfaceManager::TryAgain() {
   RequestInterstitial(GEMPMessage(EventType::Game::TryAgain, EventType::Game::TryAgain));
 }
 
+// A lose or win sequence still waiting out its second would put its screen over the new level.
 void UserInterfaceManager::TryAgainGame(const Payload& data) {
+  StopAllRoutines();
   Title.LoadingBar->SetValue(0);
   LoadGame(data);
 }
