@@ -351,8 +351,32 @@ void BuildAdBlocker(Screens& s) {
   s.ui->Global.ADBlocker = &blocker;
 }
 
+// A frame of four bars, so the focused button's own face and label show through it; placed and
+// sized over the button by the interface's focus.
+void BuildFocusFrame(Screens& s) {
+  constexpr float kBar = 10;
+  GameObject& frame = Node(*s.canvas, "FocusFrame", {0, 0}, {100, 100}, {0, 0});
+  struct Edge {
+    const char* name;
+    Vector2 anchorMin, anchorMax, size;
+  };
+  const Edge edges[] = {{"FocusTop", {0, 1}, {1, 1}, {0, kBar}},
+                        {"FocusBottom", {0, 0}, {1, 0}, {0, kBar}},
+                        {"FocusLeft", {0, 0}, {0, 1}, {kBar, 0}},
+                        {"FocusRight", {1, 0}, {1, 1}, {kBar, 0}}};
+  for (const Edge& edge : edges) {
+    GameObject& bar = Node(frame, edge.name, {0, 0}, edge.size);
+    auto* rect = bar.GetComponent<engine::RectTransform>();
+    rect->anchorMin = edge.anchorMin;
+    rect->anchorMax = edge.anchorMax;
+    Picture(bar, "", kGold);
+  }
+  frame.SetActive(false);
+  s.ui->Global.FocusFrame = &frame;
+}
+
 // Back to front: dimmer, heads-up display, title, menus, pause, settings, end of level, the new-location
-// popup, the tutorial panel, the offline income popup, blocker.
+// popup, the tutorial panel, the offline income popup, blocker, the focus frame.
 void BuildCanvas(GameObject& root) {
   auto& canvas = root.AddComponent<engine::Canvas>();
   canvas.referenceResolution = {1080, 1920};
@@ -376,6 +400,7 @@ void BuildCanvas(GameObject& root) {
   BuildTutorialPanel(*s.ui, root);
   s.ui->Global.OfflineIncomeView = &BuildOfflineIncomePopup(root);
   BuildAdBlocker(s);
+  BuildFocusFrame(s);
 }
 
 }  // namespace

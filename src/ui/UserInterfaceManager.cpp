@@ -41,6 +41,8 @@
 #include "services/AudioManager.h"
 #include "ui/AnimationEventHandler.h"
 #include "ui/ButtonValue.h"
+#include "ui/CustomizeMenu.h"
+#include "ui/CustomizeMenuFullScreenView.h"
 #include "ui/MainMenuView.h"
 #include "ui/NewAchivementParticleSelector.h"
 #include "ui/NextLocationSlider.h"
@@ -53,6 +55,9 @@
 namespace {
 
 using Analytics = AnalyticsResource_Message;
+
+// The local advertisement's own close button, on its overlay.
+constexpr const char* kAdvertisementCloseButton = "ADCloseButton";
 
 int Balance() { return ResourceManager::HasResourceByType(ResourceType::MONEY, false); }
 int Collected() { return ResourceManager::HasResourceByType(ResourceType::MONEY, true); }
@@ -151,6 +156,8 @@ void UserInterfaceManager::CheckWidgets() {
   check(Pause);
 }
 
+void UserInterfaceManager::Update() { focus_.Update(); }
+
 void UserInterfaceManager::OnDestroy() { Dispose(); }
 
 void UserInterfaceManager::Dispose() {
@@ -206,6 +213,29 @@ void UserInterfaceManager::ResetHud() {
   UIExtensions::SetText(Global.MainMenuView->MenuTotalJumpScoreText,
                         fmt::format("{0}", AchievementManager::TotalJumpScore()));
   Hud.LevelProgress->SetValue(0);
+}
+
+void UserInterfaceManager::GoBack() {
+  const auto* shop = gameObject().GetComponent<CustomizeMenu>();
+  const CustomizeMenuFullScreenView* shopView = shop ? shop->CustomizeMenuFullScreenView : nullptr;
+  engine::GameObject* adClose = scene().FindObject(kAdvertisementCloseButton);
+  // Topmost first: what covers the others closes first.
+  engine::Button* ways[] = {adClose ? adClose->GetComponent<engine::Button>() : nullptr,
+                                  NewLocation.NewAchievementCloseButton,
+                                  Tutorial.TutoralOkButton,
+                                  Global.OfflineIncomeView->CollectButton,
+                                  Global.OfflineIncomeView->GetWithoutAdButton,
+                                  Settings.SettingsCloseButton,
+                                  Pause.ResumeButton,
+                                  Locations.OKLocationButton,
+                                  shopView ? shopView->UndoButton : nullptr,
+                                  Global.MainMenuView->CloseBottomPanel,
+                                  Pause.PauseButton};
+  for (engine::Button* way : ways) {
+    if (!InterfaceFocus::IsReachable(scene(), way)) continue;
+    way->Click();
+    return;
+  }
 }
 
 // ---- loading ----
@@ -394,7 +424,7 @@ void UserInterfaceManager::EndLevel() {
 bool UserInterfaceManager::IsLevelRunning() const {
   const auto shown = [](const engine::GameObject* object) { return object->activeInHierarchy(); };
   return shown(Hud.InGameParentObject) && !_levelEnding && !shown(Tutorial.TutorialParentObject) &&
-         !shown(Global.ADBlocker) && !shown(Settings.SettingsParentObject);
+         !shown(Global.ADBlocker) && !shown(Settings.SettingsParentObject) && !pausePanel_.isOpen();
 }
 
 void UserInterfaceManager::OnApplicationQuit() { CommitWinCrystals(); }

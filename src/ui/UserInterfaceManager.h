@@ -32,6 +32,7 @@
 #include "engine/scene/Component.h"
 #include "ui/GlobalWidgets.h"
 #include "ui/HudWidgets.h"
+#include "ui/InterfaceFocus.h"
 #include "ui/LocationMenu.h"
 #include "ui/LocationMenuWidgets.h"
 #include "ui/LoseWidgets.h"
@@ -119,6 +120,10 @@ class UserInterfaceManager : public engine::Component,
   bool IsLevelRunning() const;
   void OpenPausePanel() { pausePanel_.Open(); }
   bool isPausePanelOpen() const { return pausePanel_.isOpen(); }
+  // Escape, the back key, a controller's B: presses the close, collect or resume button of
+  // what is on top, or the pause button in play. Nothing on a screen that has no way back.
+  void GoBack();
+  const InterfaceFocus& focus() const { return focus_; }
   void ToggleMusic();
   void ToggleSound();
   void ToggleVibration();
@@ -178,6 +183,7 @@ class UserInterfaceManager : public engine::Component,
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
@@ -224,6 +230,7 @@ class UserInterfaceManager : public engine::Component,
   NewLocationPopup newLocationPopup_{*this, NewLocation};
   TutorialPanel tutorialPanel_{*this, Tutorial};
   PausePanel pausePanel_{*this, Pause};
+  InterfaceFocus focus_{*this};
 
   // Last, so the listener leaves the bus before anything it holds goes.
   BusSubscription subscription_;
