@@ -221,16 +221,16 @@ void UserInterfaceManager::GoBack() {
   engine::GameObject* adClose = scene().FindObject(kAdvertisementCloseButton);
   // Topmost first: what covers the others closes first.
   engine::Button* ways[] = {adClose ? adClose->GetComponent<engine::Button>() : nullptr,
-                                  NewLocation.NewAchievementCloseButton,
-                                  Tutorial.TutoralOkButton,
-                                  Global.OfflineIncomeView->CollectButton,
-                                  Global.OfflineIncomeView->GetWithoutAdButton,
-                                  Settings.SettingsCloseButton,
-                                  Pause.ResumeButton,
-                                  Locations.OKLocationButton,
-                                  shopView ? shopView->UndoButton : nullptr,
-                                  Global.MainMenuView->CloseBottomPanel,
-                                  Pause.PauseButton};
+                            NewLocation.NewAchievementCloseButton,
+                            Tutorial.TutoralOkButton,
+                            Global.OfflineIncomeView->CollectButton,
+                            Global.OfflineIncomeView->GetWithoutAdButton,
+                            Settings.SettingsCloseButton,
+                            Pause.ResumeButton,
+                            Locations.OKLocationButton,
+                            shopView ? shopView->UndoButton : nullptr,
+                            Global.MainMenuView->CloseBottomPanel,
+                            Pause.PauseButton};
   for (engine::Button* way : ways) {
     if (!InterfaceFocus::IsReachable(scene(), way)) continue;
     way->Click();
