@@ -83,7 +83,15 @@ void BuildBonusLevel(Screens& s, GameObject& hud) {
   s.ui->Hud.BonusLevelTextObject = &banner;
 }
 
-// Nothing on the heads-up display takes a touch: every tap belongs to the die. The progress row
+// In the corner, above the progress row: the one touch of the heads-up display that is not the die's.
+void BuildPauseButton(Screens& s, GameObject& hud) {
+  GameObject& pause = Node(hud, "PauseButton", {100, -90}, {130, 130}, {0, 1});
+  Picture(pause, MenuSprites::kCircle, kBlue, true);
+  Headline(pause, "PauseButtonLabel", "II", 60, {0, 0}, {120, 120});
+  s.ui->Pause.PauseButton = &pause.AddComponent<engine::Button>();
+}
+
+// Nothing else on the heads-up display takes a touch: every tap belongs to the die. The progress row
 // hangs below the crystal counter, so its end circles stay clear of it however narrow the screen.
 void BuildHud(Screens& s) {
   GameObject& hud = Panel(*s.canvas, "InGameParentObject", false);
@@ -98,6 +106,7 @@ void BuildHud(Screens& s) {
   s.ui->Hud.CurrentScoreText = &Anchored(Headline(hud, "CurrentScoreText", "0", 150, {0, -360}, {600, 200}), {0.5f, 1});
   s.ui->Hud.CurrentCrystallText = &CrystalCounter(hud, "CrystalCounter", "CurrentCrystallText", {-190, -70}, {1, 1});
   BuildBonusLevel(s, hud);
+  BuildPauseButton(s, hud);
   s.ui->Hud.InGameParentObject = &hud;
 }
 
@@ -151,12 +160,10 @@ void BuildGameInfo(Screens& s) {
   s.ui->Global.GameInfo = &info;
 }
 
-GameObject& SettingsToggle(GameObject& card, const std::string& name, const std::string& text, float y,
-                           engine::Button*& button, GameObject*& strikeThrough) {
-  button = &RoundButton(card, name, text, kBlue, {0, y}, {560, 150});
-  GameObject& line = Node(button->gameObject(), name == "EnableMusicButton" ? "MusicButtonDisableLine"
-                                                                             : "SoundeButtonDisableLine",
-                          {0, 0}, {600, 16});
+GameObject& SettingsToggle(GameObject& card, const std::string& name, const std::string& lineName,
+                           const std::string& text, float y, engine::Button*& button, GameObject*& strikeThrough) {
+  button = &RoundButton(card, name, text, kBlue, {0, y}, {560, 140});
+  GameObject& line = Node(button->gameObject(), lineName, {0, 0}, {600, 16});
   Picture(line, MenuSprites::kPill, kPink);
   strikeThrough = &line;
   return button->gameObject();
@@ -167,16 +174,31 @@ void BuildSettings(Screens& s) {
   GameObject& card = Card(settings, "SettingsCard", {0, 80}, {860, 940});
   Label(card, "SettingsTitle", "Settings", 80, kInk, {0, 350}, {700, 110}, true);
   SettingsWidgets& widgets = s.ui->Settings;
-  SettingsToggle(card, "EnableMusicButton", "Music", 150, widgets.EnableMusicButton, widgets.MusicButtonDisableLine);
-  SettingsToggle(card, "EnableSoundButton", "Sound", -50, widgets.EnableSoundButton, widgets.SoundeButtonDisableLine);
+  SettingsToggle(card, "EnableMusicButton", "MusicButtonDisableLine", "Music", 180, widgets.EnableMusicButton,
+                 widgets.MusicButtonDisableLine);
+  SettingsToggle(card, "EnableSoundButton", "SoundeButtonDisableLine", "Sound", 20, widgets.EnableSoundButton,
+                 widgets.SoundeButtonDisableLine);
+  SettingsToggle(card, "EnableVibrationButton", "VibrationButtonDisableLine", "Vibration", -140,
+                 widgets.EnableVibrationButton, widgets.VibrationButtonDisableLine);
   // Ink, not white: white on gold is unreadable.
-  engine::Button& noAds = RoundButton(card, "DisableAdvButton", "No ads", kGold, {0, -250}, {560, 130}, 52);
+  engine::Button& noAds = RoundButton(card, "DisableAdvButton", "No ads", kGold, {0, -310}, {560, 130}, 52);
   noAds.gameObject().Find("DisableAdvButtonLabel")->GetComponent<engine::Text>()->color = kInk;
   GameObject& close = Node(card, "SettingsCloseButton", {380, 420}, {130, 130});
   Picture(close, MenuSprites::kCircle, kPink, true);
   Headline(close, "SettingsCloseLabel", "X", 64, {0, 0}, {120, 120});
   s.ui->Settings.SettingsCloseButton = &close.AddComponent<engine::Button>();
   s.ui->Settings.SettingsParentObject = &settings;
+}
+
+void BuildPausePanel(Screens& s) {
+  GameObject& panel = Panel(*s.canvas, "PauseParentObject", false);
+  GameObject& card = Card(panel, "PauseCard", {0, 80}, {860, 800});
+  Label(card, "PauseTitle", "Paused", 80, kInk, {0, 280}, {700, 110}, true);
+  PausePanelWidgets& widgets = s.ui->Pause;
+  widgets.ResumeButton = &RoundButton(card, "ResumeButton", "Resume", kGreen, {0, 100}, {560, 150});
+  widgets.RestartLevelButton = &RoundButton(card, "RestartLevelButton", "Restart", kOrange, {0, -80}, {560, 140});
+  widgets.PauseSettingsButton = &RoundButton(card, "PauseSettingsButton", "Settings", kBlue, {0, -250}, {560, 140});
+  widgets.PauseParentObject = &panel;
 }
 
 void BuildWinScores(Screens& s, GameObject& win) {
@@ -329,8 +351,32 @@ void BuildAdBlocker(Screens& s) {
   s.ui->Global.ADBlocker = &blocker;
 }
 
-// Back to front: dimmer, heads-up display, title, menus, settings, end of level, the new-location
-// popup, the tutorial panel, the offline income popup, blocker.
+// A frame of four bars, so the focused button's own face and label show through it; placed and
+// sized over the button by the interface's focus.
+void BuildFocusFrame(Screens& s) {
+  constexpr float kBar = 10;
+  GameObject& frame = Node(*s.canvas, "FocusFrame", {0, 0}, {100, 100}, {0, 0});
+  struct Edge {
+    const char* name;
+    Vector2 anchorMin, anchorMax, size;
+  };
+  const Edge edges[] = {{"FocusTop", {0, 1}, {1, 1}, {0, kBar}},
+                        {"FocusBottom", {0, 0}, {1, 0}, {0, kBar}},
+                        {"FocusLeft", {0, 0}, {0, 1}, {kBar, 0}},
+                        {"FocusRight", {1, 0}, {1, 1}, {kBar, 0}}};
+  for (const Edge& edge : edges) {
+    GameObject& bar = Node(frame, edge.name, {0, 0}, edge.size);
+    auto* rect = bar.GetComponent<engine::RectTransform>();
+    rect->anchorMin = edge.anchorMin;
+    rect->anchorMax = edge.anchorMax;
+    Picture(bar, "", kGold);
+  }
+  frame.SetActive(false);
+  s.ui->Global.FocusFrame = &frame;
+}
+
+// Back to front: dimmer, heads-up display, title, menus, pause, settings, end of level, the new-location
+// popup, the tutorial panel, the offline income popup, blocker, the focus frame.
 void BuildCanvas(GameObject& root) {
   auto& canvas = root.AddComponent<engine::Canvas>();
   canvas.referenceResolution = {1080, 1920};
@@ -347,12 +393,14 @@ void BuildCanvas(GameObject& root) {
   s.ui->Global.MainMenuView = &BuildMainMenu(root);
   BuildCustomizeMenu(root);
   BuildLocationMenu(*s.ui, root);
+  BuildPausePanel(s);
   BuildSettings(s);
   BuildEndLevel(s);
   BuildNewLocationPopup(*s.ui, root);
   BuildTutorialPanel(*s.ui, root);
   s.ui->Global.OfflineIncomeView = &BuildOfflineIncomePopup(root);
   BuildAdBlocker(s);
+  BuildFocusFrame(s);
 }
 
 }  // namespace

@@ -8,6 +8,19 @@
 
 namespace frontend {
 
+using engine::NavigationCommand;
+
+InputMapper::~InputMapper() {
+  for (const auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
+  if (controllersEnabled_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+bool InputMapper::EnableControllers() {
+  if (controllersEnabled_) return true;
+  controllersEnabled_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  return controllersEnabled_;
+}
+
 void InputMapper::SetSizes(PixelSize window, PixelSize drawable) {
   window_ = {std::max(window.width, 1), std::max(window.height, 1)};
   drawable_ = {std::max(drawable.width, 1), std::max(drawable.height, 1)};
@@ -19,6 +32,9 @@ void InputMapper::Handle(const SDL_Event& event, WindowEvents& events) {
     case SDL_QUIT: events.quit = true; break;
     case SDL_WINDOWEVENT: HandleWindowEvent(event, events); break;
     case SDL_KEYDOWN: HandleKey(event, events); break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN: HandleController(event); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION: HandleMouse(event); break;
@@ -55,14 +71,66 @@ void InputMapper::HandleWindowEvent(const SDL_Event& event, WindowEvents& events
 
 void InputMapper::HandleKey(const SDL_Event& event, WindowEvents& events) {
   if (event.key.repeat) return;
-  switch (event.key.keysym.sym) {
-    case SDLK_LEFT:
-    case SDLK_a: TapHalf(true); break;
-    case SDLK_RIGHT:
-    case SDLK_d: TapHalf(false); break;
-    case SDLK_F11: events.toggleFullscreen = true; break;
-    default: break;
+  if (event.key.keysym.sym == SDLK_F11) {
+    events.toggleFullscreen = true;
+    return;
   }
+  if (auto command = CommandForKey(event.key.keysym.sym, event.key.keysym.mod)) input_.Navigate(*command);
+}
+
+std::optional<NavigationCommand> InputMapper::CommandForKey(std::int32_t key, std::uint16_t modifiers) {
+  switch (key) {
+    case SDLK_LEFT:
+    case SDLK_a: return NavigationCommand::Left;
+    case SDLK_RIGHT:
+    case SDLK_d: return NavigationCommand::Right;
+    case SDLK_UP:
+    case SDLK_w: return NavigationCommand::Up;
+    case SDLK_DOWN:
+    case SDLK_s: return NavigationCommand::Down;
+    case SDLK_TAB: return (modifiers & KMOD_SHIFT) ? NavigationCommand::Previous : NavigationCommand::Next;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE: return NavigationCommand::Submit;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return NavigationCommand::Back;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<NavigationCommand> InputMapper::CommandForControllerButton(std::uint8_t button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return NavigationCommand::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return NavigationCommand::Right;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return NavigationCommand::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return NavigationCommand::Down;
+    case SDL_CONTROLLER_BUTTON_A: return NavigationCommand::Submit;
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_START: return NavigationCommand::Back;
+    default: return std::nullopt;
+  }
+}
+
+// Added events carry the device index, removed ones the instance id of the controller opened.
+void InputMapper::HandleController(const SDL_Event& event) {
+  if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+    if (auto command = CommandForControllerButton(event.cbutton.button)) input_.Navigate(*command);
+    return;
+  }
+  if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+    auto found = controllers_.find(event.cdevice.which);
+    if (found == controllers_.end()) return;
+    SDL_GameControllerClose(found->second);
+    controllers_.erase(found);
+    return;
+  }
+  SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which);
+  if (!controller) return;
+  const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+  // Plugged in before SDL started, a controller can arrive twice.
+  if (!controllers_.emplace(id, controller).second) SDL_GameControllerClose(controller);
 }
 
 void InputMapper::HandleMouse(const SDL_Event& event) {
@@ -112,12 +180,6 @@ void InputMapper::CancelHeldFingers() {
   mouseHeld_ = false;
   for (const auto& [touch, finger] : touchFingers_) input_.Cancel(finger);
   touchFingers_.clear();
-}
-
-void InputMapper::TapHalf(bool left) {
-  const engine::Vector2 position{drawable_.width * (left ? 0.25f : 0.75f), drawable_.height * 0.5f};
-  input_.Press(kKeyboardFinger, position);
-  input_.Release(kKeyboardFinger, position);
 }
 
 engine::Vector2 InputMapper::FromWindowPoint(int x, int y) const {

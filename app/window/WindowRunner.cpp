@@ -60,6 +60,7 @@ int WindowRunner::Run() {
     return 1;
   }
   input_ = std::make_unique<frontend::InputMapper>(scene().input());
+  input_->EnableControllers();
   UpdateSizes();
   haptics_ = frontend::SdlHapticDevice::OpenFirst();
   if (haptics_) previousHaptics_ = engine::HapticDevice::Install(haptics_.get());

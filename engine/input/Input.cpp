@@ -59,6 +59,9 @@ bool Input::Apply(const Event& event, std::vector<int>& changedFingers) {
 }
 
 void Input::TakeSnapshot() {
+  // Swapped, not moved: both keep their storage, so a quiet frame allocates nothing.
+  commands_.clear();
+  commands_.swap(pendingCommands_);
   DropFinishedTouches();
   SettleTouches();
   if (queue_.empty()) return;  // the usual frame: nothing to build, nothing to allocate

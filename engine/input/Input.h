@@ -3,6 +3,7 @@
 #include <deque>
 #include <vector>
 
+#include "engine/input/NavigationCommand.h"
 #include "engine/input/Touch.h"
 
 namespace engine {
@@ -10,7 +11,8 @@ namespace engine {
 // Touches and screen size. Front ends queue raw finger events at any time; the scene takes a
 // snapshot at the start of each frame, so every component sees the same touches all frame.
 // A finger changes phase at most once per snapshot: a press and release queued together show
-// as Began in one frame and Ended in the next, so no tap is lost.
+// as Began in one frame and Ended in the next, so no tap is lost. Navigation commands queued
+// before a snapshot are that frame's commands, in the order they came.
 class Input {
  public:
   void Press(int fingerId, Vector2 position);
@@ -18,13 +20,15 @@ class Input {
   void Release(int fingerId, Vector2 position);
   void Cancel(int fingerId);
   void SetScreenSize(int width, int height);
+  void Navigate(NavigationCommand command) { pendingCommands_.push_back(command); }
 
   int touchCount() const { return static_cast<int>(touches_.size()); }
   const Touch& GetTouch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
   const std::vector<Touch>& touches() const { return touches_; }
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
-  bool HasPendingEvents() const { return !queue_.empty(); }
+  const std::vector<NavigationCommand>& commands() const { return commands_; }
+  bool HasPendingEvents() const { return !queue_.empty() || !pendingCommands_.empty(); }
 
   void TakeSnapshot();
 
@@ -43,6 +47,8 @@ class Input {
 
   std::deque<Event> queue_;
   std::vector<Touch> touches_;
+  std::vector<NavigationCommand> pendingCommands_;
+  std::vector<NavigationCommand> commands_;
   int screenWidth_ = 1080;
   int screenHeight_ = 1920;
 };

@@ -54,7 +54,10 @@ BotJumpInfo JumpInfo(bool ready, int botId) {
 
 int IdOf(const Payload& data) { return data.Is<int>() ? data.As<int>() : 0; }
 
-void VibrateSmall() { VibrationUtils::Vibrate(false, VibrationUtils::VibrationType::Small); }
+// The player may switch vibration off in the settings.
+void VibrateSmall() {
+  if (DataManager::GameSettings().EnableVibration) VibrationUtils::Vibrate(false, VibrationUtils::VibrationType::Small);
+}
 
 }  // namespace
 

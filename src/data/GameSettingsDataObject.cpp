@@ -11,9 +11,10 @@ GameSettingsDataObject GameSettingsDataObject::Parse(std::string_view json, std:
   GameSettingsDataObject record;
   r.Read("EnableMusic", record.EnableMusic);
   r.Read("EnableSounds", record.EnableSounds);
+  r.Read("EnableVibration", record.EnableVibration);
   return record;
 }
 
 std::string GameSettingsDataObject::ToJson() const {
-  return nlohmann::ordered_json{{"EnableMusic", EnableMusic}, {"EnableSounds", EnableSounds}}.dump();
+  return nlohmann::ordered_json{{"EnableMusic", EnableMusic}, {"EnableSounds", EnableSounds}, {"EnableVibration", EnableVibration}}.dump();
 }

@@ -3,10 +3,12 @@
 #include <string>
 #include <string_view>
 
-// The sound switches, kept as plain JSON in "gs.dat".
+// The sound and vibration switches, kept as plain JSON in "gs.dat".
 struct GameSettingsDataObject {
   bool EnableMusic = true;
   bool EnableSounds = true;
+  // Files written before the switch existed lack the key and keep vibrating.
+  bool EnableVibration = true;
 
   // A missing key keeps its fresh value (on). Throws ConfigError, naming `source`, for text that
   // is no JSON object of this shape.

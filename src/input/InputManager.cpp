@@ -3,6 +3,7 @@
 #include "core/GEMP.h"
 #include "data/DataManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiRaycaster.h"
 
 void InputManager::Start() {
   width = static_cast<float>(scene().input().screenWidth()) * 0.5f;
@@ -13,21 +14,40 @@ void InputManager::OnDestroy() { Dispose(); }
 
 void InputManager::Dispose() { subscription_.Cancel(); }
 
-// Only finger 0, and only in the frame it lands: a held or second finger does nothing.
+// Only finger 0, and only in the frame it lands: a held or second finger does nothing. A key
+// hops only when no touch does in that frame, so one frame still makes one move at most.
 void InputManager::Update() {
   if (_isInputBlocked || _isGamePaused) return;
   const engine::Input& input = scene().input();
-  if (input.touchCount() == 0) return;
+  if (input.touchCount() == 0) {
+    HopForCommands(input.commands());
+    return;
+  }
   const engine::Touch& touch = input.GetTouch(0);
   if (touch.phase != engine::TouchPhase::Began) return;
+  // A press on a button of the heads-up display (the pause button) is the button's alone.
+  if (engine::UiRaycaster::IsOverUi(scene(), touch.position)) return;
+  Hop(touch.position.x < width, touch.position.x > width);
+}
+
+void InputManager::HopForCommands(const std::vector<engine::NavigationCommand>& commands) {
+  for (engine::NavigationCommand command : commands) {
+    const bool left = command == engine::NavigationCommand::Left;
+    if (!left && command != engine::NavigationCommand::Right) continue;
+    Hop(left, !left);
+    return;
+  }
+}
+
+void InputManager::Hop(bool left, bool right) {
   if (_isFirstTouch) {
     GEMP::Emit(EventType::Game::Play);
     _isFirstTouch = false;
   }
   const int playerId = DataManager::BaseData().DefaultPlayerId;
-  if (touch.position.x < width) {
+  if (left) {
     GEMP::Emit(EventType::Input::Left, playerId);
-  } else if (touch.position.x > width) {
+  } else if (right) {
     GEMP::Emit(EventType::Input::Right, playerId);
   }
 }

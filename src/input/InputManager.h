@@ -6,10 +6,14 @@
 #include "core/events/IEventInputManager.h"
 #include "core/events/IEventTutorialAllStageCompleted.h"
 #include "core/events/IEventTutorialComplete.h"
+#include <vector>
+
+#include "engine/input/NavigationCommand.h"
 #include "engine/scene/Component.h"
 
 // Turns the player's taps into moves: a touch beginning on the left half of the screen asks for
-// a jump to the left, on the right half to the right. The first accepted touch also starts play.
+// a jump to the left, on the right half to the right; a key's or a controller's left or right
+// asks the same. The first accepted touch or key also starts play.
 class InputManager : public engine::Component,
                      public IEventInputManager,
                      public IEventGame,
@@ -47,6 +51,9 @@ class InputManager : public engine::Component,
 
  private:
   void BackToStart();
+  // Nothing for the side that is neither.
+  void Hop(bool left, bool right);
+  void HopForCommands(const std::vector<engine::NavigationCommand>& commands);
 
   bool _isInputBlocked = true;
   bool _isGamePaused = true;

@@ -1,6 +1,7 @@
 #include "level/LevelCellView.h"
 
 #include "core/VibrationUtils.h"
+#include "data/DataManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
@@ -20,7 +21,7 @@ void LevelCellView::OnEnable() {
 void LevelCellView::ConsumeBuff() {
   if (!Buff) return;
   Buff->SetActive(false);
-  VibrationUtils::Vibrate(false, VibrationUtils::VibrationType::Small);
+  if (DataManager::GameSettings().EnableVibration) VibrationUtils::Vibrate(false, VibrationUtils::VibrationType::Small);
   if (BuffEffect) BuffEffect->SetActive(true);
 }
 

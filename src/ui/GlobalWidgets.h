@@ -16,7 +16,8 @@ class MainMenuView;
 class OfflineIncomeView;
 
 // What every screen shares: the advertisement blocker, the dimmer, the title's information
-// group, the main menu, the offline income popup and the end-of-level animator of win and lose.
+// group, the main menu, the offline income popup, the end-of-level animator of win and lose and
+// the frame of the keyboard's focus.
 struct GlobalWidgets {
   static constexpr std::string_view kScreen = "global";
 
@@ -28,6 +29,8 @@ struct GlobalWidgets {
   ::MainMenuView* MainMenuView = nullptr;
   ::OfflineIncomeView* OfflineIncomeView = nullptr;
   engine::Animator* EndLevelAnimator = nullptr;
+  // Drawn around the button the keys or a controller have in focus, over everything.
+  engine::GameObject* FocusFrame = nullptr;
 
   template <class Self, class Visit>
   static void ForEachWidget(Self& self, Visit&& visit) {
@@ -37,6 +40,7 @@ struct GlobalWidgets {
     visit("MainMenuView", self.MainMenuView);
     visit("OfflineIncomeView", self.OfflineIncomeView);
     visit("EndLevelAnimator", self.EndLevelAnimator);
+    visit("FocusFrame", self.FocusFrame);
   }
   std::vector<std::string_view> MissingWidgets() const { return MissingWidgetsOf(*this); }
 };

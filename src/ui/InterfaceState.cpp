@@ -47,7 +47,7 @@ nlohmann::json InterfaceState::Screens(const UserInterfaceManager& m) {
   AddScreens(screens, {m.Locations.LocationMenuObject, m.Locations.LocationLocked, m.Locations.SelectedObject,
                        m.Locations.NewLocationNotificationInMenu, m.NewLocation.NewAchievementParent,
                        m.Tutorial.TutorialParentObject, m.Tutorial.TapTutorial, m.Tutorial.TutoralTimeParent,
-                       ObjectOf(m.Tutorial.TutoralOkButton), ObjectOf(CustomizeView(m))});
+                       ObjectOf(m.Tutorial.TutoralOkButton), ObjectOf(CustomizeView(m)), m.Pause.PauseParentObject});
   return screens;
 }
 

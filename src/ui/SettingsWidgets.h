@@ -10,7 +10,7 @@ class Button;
 class GameObject;
 }  // namespace engine
 
-// The settings panel: music and sound toggles, each struck through while off.
+// The settings panel: music, sound and vibration toggles, each struck through while off.
 struct SettingsWidgets {
   static constexpr std::string_view kScreen = "settings";
 
@@ -19,6 +19,8 @@ struct SettingsWidgets {
   engine::Button* EnableSoundButton = nullptr;
   engine::GameObject* MusicButtonDisableLine = nullptr;
   engine::GameObject* SoundeButtonDisableLine = nullptr;
+  engine::Button* EnableVibrationButton = nullptr;
+  engine::GameObject* VibrationButtonDisableLine = nullptr;
   engine::Button* SettingsCloseButton = nullptr;
 
   template <class Self, class Visit>
@@ -28,6 +30,8 @@ struct SettingsWidgets {
     visit("EnableSoundButton", self.EnableSoundButton);
     visit("MusicButtonDisableLine", self.MusicButtonDisableLine);
     visit("SoundeButtonDisableLine", self.SoundeButtonDisableLine);
+    visit("EnableVibrationButton", self.EnableVibrationButton);
+    visit("VibrationButtonDisableLine", self.VibrationButtonDisableLine);
     visit("SettingsCloseButton", self.SettingsCloseButton);
   }
   std::vector<std::string_view> MissingWidgets() const { return MissingWidgetsOf(*this); }

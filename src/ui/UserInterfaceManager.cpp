@@ -41,6 +41,8 @@
 #include "services/AudioManager.h"
 #include "ui/AnimationEventHandler.h"
 #include "ui/ButtonValue.h"
+#include "ui/CustomizeMenu.h"
+#include "ui/CustomizeMenuFullScreenView.h"
 #include "ui/MainMenuView.h"
 #include "ui/NewAchivementParticleSelector.h"
 #include "ui/NextLocationSlider.h"
@@ -53,6 +55,9 @@
 namespace {
 
 using Analytics = AnalyticsResource_Message;
+
+// The local advertisement's own close button, on its overlay.
+constexpr const char* kAdvertisementCloseButton = "ADCloseButton";
 
 int Balance() { return ResourceManager::HasResourceByType(ResourceType::MONEY, false); }
 int Collected() { return ResourceManager::HasResourceByType(ResourceType::MONEY, true); }
@@ -148,7 +153,10 @@ void UserInterfaceManager::CheckWidgets() {
   check(Locations);
   check(NewLocation);
   check(Tutorial);
+  check(Pause);
 }
+
+void UserInterfaceManager::Update() { focus_.Update(); }
 
 void UserInterfaceManager::OnDestroy() { Dispose(); }
 
@@ -178,17 +186,20 @@ void UserInterfaceManager::WireButtons() {
   UIExtensions::OnClick(Settings.SettingsCloseButton, [this] { CloseSettings(); });
   UIExtensions::OnClick(Settings.EnableMusicButton, [this] { ToggleMusic(); });
   UIExtensions::OnClick(Settings.EnableSoundButton, [this] { ToggleSound(); });
+  UIExtensions::OnClick(Settings.EnableVibrationButton, [this] { ToggleVibration(); });
   Win.AnimationEventHandler->AnimationEvent.Subscribe([this](int state) { EndLevelAnimationHandler(state); });
   Win.WinADRewardAnimationEventHandler->AnimationEvent.Subscribe([this](int value) { WinAnimationAnimHandle(value); });
   Global.OfflineIncomeView->Collect.Subscribe([this] { CollectOfflineIncome(); });
   locationMenu_.WireButtons();
   newLocationPopup_.WireButtons();
   tutorialPanel_.WireButtons();
+  pausePanel_.WireButtons();
 }
 
 void UserInterfaceManager::ShowStrikeThroughLines() {
   UIExtensions::Show(Settings.MusicButtonDisableLine, !AudioManager::IsMusicEnabled());
   UIExtensions::Show(Settings.SoundeButtonDisableLine, !AudioManager::IsSoundsEnabled());
+  UIExtensions::Show(Settings.VibrationButtonDisableLine, !DataManager::GameSettings().EnableVibration);
 }
 
 void UserInterfaceManager::ShowLevelNumbers(int current) {
@@ -202,6 +213,29 @@ void UserInterfaceManager::ResetHud() {
   UIExtensions::SetText(Global.MainMenuView->MenuTotalJumpScoreText,
                         fmt::format("{0}", AchievementManager::TotalJumpScore()));
   Hud.LevelProgress->SetValue(0);
+}
+
+void UserInterfaceManager::GoBack() {
+  const auto* shop = gameObject().GetComponent<CustomizeMenu>();
+  const CustomizeMenuFullScreenView* shopView = shop ? shop->CustomizeMenuFullScreenView : nullptr;
+  engine::GameObject* adClose = scene().FindObject(kAdvertisementCloseButton);
+  // Topmost first: what covers the others closes first.
+  engine::Button* ways[] = {adClose ? adClose->GetComponent<engine::Button>() : nullptr,
+                            NewLocation.NewAchievementCloseButton,
+                            Tutorial.TutoralOkButton,
+                            Global.OfflineIncomeView->CollectButton,
+                            Global.OfflineIncomeView->GetWithoutAdButton,
+                            Settings.SettingsCloseButton,
+                            Pause.ResumeButton,
+                            Locations.OKLocationButton,
+                            shopView ? shopView->UndoButton : nullptr,
+                            Global.MainMenuView->CloseBottomPanel,
+                            Pause.PauseButton};
+  for (engine::Button* way : ways) {
+    if (!InterfaceFocus::IsReachable(scene(), way)) continue;
+    way->Click();
+    return;
+  }
 }
 
 // ---- loading ----
@@ -218,6 +252,8 @@ void UserInterfaceManager::LoadGame(const Payload&) {
   Title.TitleAnimation->Play();
   UIExtensions::Show(Hud.InGameParentObject, false);
   UIExtensions::Show(Locations.LocationMenuObject, false);
+  pausePanel_.Forget();
+  _levelEnding = false;
   ResetHud();
   ShowLevelNumbers(CurrentLocationProgress());
 }
@@ -278,6 +314,8 @@ void UserInterfaceManager::StartGame() {
   Global.MainMenuView->Close();
   UIExtensions::Show(Global.GameInfo, false);
   UIExtensions::Show(Hud.InGameParentObject, true);
+  UIExtensions::Show(Pause.PauseButton, true);
+  _levelEnding = false;
   if (player.CurrentLevelDataValue(DataManager::BaseData()).LevelType == LevelType::Bonus) {
     Hud.BonusLevelAnimation->Play();
   }
@@ -317,6 +355,8 @@ void UserInterfaceManager::ContinueGame(const Payload&) {
   Global.EndLevelAnimator->SetInteger(kState, kStateNone);
   Global.MainMenuView->Close();
   UIExtensions::Show(Hud.InGameParentObject, true);
+  UIExtensions::Show(Pause.PauseButton, true);
+  _levelEnding = false;
   UpdateInGameCrystalls();
   UIExtensions::SetText(Hud.CurrentScoreText, currentScoreTemplate);
 }
@@ -325,6 +365,7 @@ void UserInterfaceManager::ContinueGame(const Payload&) {
 
 void UserInterfaceManager::PlayerWinGame(const Payload&) {
   StopAllRoutines();
+  EndLevel();
   _winCrystalsPending = true;
   StartRoutine(WinRoutine());
 }
@@ -366,8 +407,24 @@ void UserInterfaceManager::CommitWinCrystals() {
   DataManager::SavePlayerData();
 }
 
+// Coming back, the player finds the level paused under its panel instead of running on.
 void UserInterfaceManager::OnApplicationPause(bool paused) {
-  if (paused) CommitWinCrystals();
+  if (!paused) return;
+  CommitWinCrystals();
+  pausePanel_.Open();
+}
+
+// The pause button goes with the level's end: nothing is left to pause.
+void UserInterfaceManager::EndLevel() {
+  _levelEnding = true;
+  pausePanel_.Forget();
+  UIExtensions::Show(Pause.PauseButton, false);
+}
+
+bool UserInterfaceManager::IsLevelRunning() const {
+  const auto shown = [](const engine::GameObject* object) { return object->activeInHierarchy(); };
+  return shown(Hud.InGameParentObject) && !_levelEnding && !shown(Tutorial.TutorialParentObject) &&
+         !shown(Global.ADBlocker) && !shown(Settings.SettingsParentObject) && !pausePanel_.isOpen();
 }
 
 void UserInterfaceManager::OnApplicationQuit() { CommitWinCrystals(); }
@@ -427,6 +484,7 @@ void UserInterfaceManager::WinAnimationAnimHandle(int) {
 
 void UserInterfaceManager::PlayerLoseGame(const Payload&) {
   StopAllRoutines();
+  EndLevel();
   StartRoutine(LoseRoutine());
 }
 
@@ -476,7 +534,9 @@ void UserInterfaceManager::TryAgain() {
   RequestInterstitial(GEMPMessage(EventType::Game::TryAgain, EventType::Game::TryAgain));
 }
 
+// A lose or win sequence still waiting out its second would put its screen over the new level.
 void UserInterfaceManager::TryAgainGame(const Payload& data) {
+  StopAllRoutines();
   Title.LoadingBar->SetValue(0);
   LoadGame(data);
 }
@@ -486,16 +546,21 @@ void UserInterfaceManager::TutorialComplete(const Payload& data) { TryAgainGame(
 // ---- settings ----
 
 void UserInterfaceManager::OpenSettings() {
+  ShowSettings();
+  Global.MainMenuView->Close();
+}
+
+void UserInterfaceManager::ShowSettings() {
   GEMP::Emit(EventType::Analytics::SettingsClick);
   SetBackgroundPower(BackgroundPower::High);
-  Global.MainMenuView->Close();
   UIExtensions::Show(Settings.SettingsParentObject, true);
 }
 
 void UserInterfaceManager::CloseSettings() {
+  UIExtensions::Show(Settings.SettingsParentObject, false);
+  if (pausePanel_.ReturnFromSettings()) return;
   SetBackgroundPower(BackgroundPower::Low);
   Global.MainMenuView->Open();
-  UIExtensions::Show(Settings.SettingsParentObject, false);
 }
 
 // The audio manager flips the setting; what is on now is struck through after the press.
@@ -507,6 +572,14 @@ void UserInterfaceManager::ToggleMusic() {
 void UserInterfaceManager::ToggleSound() {
   UIExtensions::Show(Settings.SoundeButtonDisableLine, AudioManager::IsSoundsEnabled());
   GEMP::Emit(EventType::Audio::ChangeSoundSettings);
+}
+
+// No service owns vibration, so the switch is flipped and saved here.
+void UserInterfaceManager::ToggleVibration() {
+  GameSettingsDataObject& settings = DataManager::GameSettings();
+  settings.EnableVibration = !settings.EnableVibration;
+  DataManager::SaveGameSettings();
+  UIExtensions::Show(Settings.VibrationButtonDisableLine, !settings.EnableVibration);
 }
 
 // ---- resources and advertisements ----

@@ -32,11 +32,14 @@
 #include "engine/scene/Component.h"
 #include "ui/GlobalWidgets.h"
 #include "ui/HudWidgets.h"
+#include "ui/InterfaceFocus.h"
 #include "ui/LocationMenu.h"
 #include "ui/LocationMenuWidgets.h"
 #include "ui/LoseWidgets.h"
 #include "ui/NewLocationPopup.h"
 #include "ui/NewLocationPopupWidgets.h"
+#include "ui/PausePanel.h"
+#include "ui/PausePanelWidgets.h"
 #include "ui/SettingsWidgets.h"
 #include "ui/TitleWidgets.h"
 #include "ui/TutorialPanel.h"
@@ -97,6 +100,7 @@ class UserInterfaceManager : public engine::Component,
   LocationMenuWidgets Locations;
   NewLocationPopupWidgets NewLocation;
   TutorialPanelWidgets Tutorial;
+  PausePanelWidgets Pause;
 
   static float BackgroundAlpha(BackgroundPower power);
   void SetBackgroundPower(BackgroundPower power);
@@ -109,9 +113,20 @@ class UserInterfaceManager : public engine::Component,
   void WinAnimationAnimHandle(int value);
   engine::Routine FillBarWithDelay(engine::Slider* slider, float value);
   void OpenSettings();
+  // The settings panel over whatever closed for it; CloseSettings goes back there.
+  void ShowSettings();
   void CloseSettings();
+  // A level is in play with no panel, popup or end-of-level screen over it.
+  bool IsLevelRunning() const;
+  void OpenPausePanel() { pausePanel_.Open(); }
+  bool isPausePanelOpen() const { return pausePanel_.isOpen(); }
+  // Escape, the back key, a controller's B: presses the close, collect or resume button of
+  // what is on top, or the pause button in play. Nothing on a screen that has no way back.
+  void GoBack();
+  const InterfaceFocus& focus() const { return focus_; }
   void ToggleMusic();
   void ToggleSound();
+  void ToggleVibration();
   void TryAgain();
   void ContinueOffer();
   void WinBonusOffer();
@@ -168,6 +183,7 @@ class UserInterfaceManager : public engine::Component,
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
@@ -182,6 +198,7 @@ class UserInterfaceManager : public engine::Component,
   engine::Routine LoseRoutine();
   engine::Routine CloseOfflineIncomeNextFrame();
   void CommitWinCrystals();
+  void EndLevel();
   void ShowWinCrystals();
   void ShowNextLocationProgress();
   void FinishWin();
@@ -207,10 +224,13 @@ class UserInterfaceManager : public engine::Component,
   int _unlockedLocationId = -1;
   int _currentSelectedElementInMenu = 0;
   bool _winCrystalsPending = false;  // from the win until its crystals are in the balance
+  bool _levelEnding = false;         // from a win or loss until the next level or continue
 
   LocationMenu locationMenu_{*this, Locations};
   NewLocationPopup newLocationPopup_{*this, NewLocation};
   TutorialPanel tutorialPanel_{*this, Tutorial};
+  PausePanel pausePanel_{*this, Pause};
+  InterfaceFocus focus_{*this};
 
   // Last, so the listener leaves the bus before anything it holds goes.
   BusSubscription subscription_;

@@ -114,12 +114,12 @@ TEST_F(ScreenFlowTest, AContinueVideoClosedEarlyLeavesTheLoseScreen) {
   EXPECT_THAT(Only(run.events, {"Game.Continue"}), IsEmpty());
 }
 
-// Bought upgrades, crystals, the sound settings and the level reached come back at the next
+// Bought upgrades, crystals, the sound and vibration settings and the level reached come back at the next
 // launch, which changes none of them.
 TEST_F(ScreenFlowTest, EverythingSurvivesARestartOfTheGame) {
   const GameRun first = Launch(std::string(kToMainMenu) +
                            "press SettingsButton\npress EnableMusicButton\npress EnableSoundButton\n"
-                           "press SettingsCloseButton\nframes 2\n"
+                           "press EnableVibrationButton\npress SettingsCloseButton\nframes 2\n"
                            "press ADButton\n" + kWatchToTheEnd +  // free crystals
                            "press UpgradeTabButton1\nframes 15\npress CoinsUpdateButton\nframes 2\n"
                            "press StartGameButton\nframes 2\n" + Zigzag() + "wait 5\nstate\n");
@@ -145,4 +145,50 @@ TEST_F(ScreenFlowTest, EverythingSurvivesARestartOfTheGame) {
   DataManager::EnsureLoaded();
   EXPECT_FALSE(DataManager::GameSettings().EnableMusic);
   EXPECT_FALSE(DataManager::GameSettings().EnableSounds);
+  EXPECT_FALSE(DataManager::GameSettings().EnableVibration);
+}
+
+// The pause button holds the level (a tap on it is no hop): nothing moves under the panel, the settings come back to it,
+// resume goes on where the level stood and restart asks for a new level as try again does.
+TEST_F(ScreenFlowTest, ThePausePanelHoldsTheLevelResumesRestartsAndOpensTheSettings) {
+  const GameRun run = Launch(std::string(kToMainMenu) +
+                         "press StartGameButton\nframes 2\ntap right\nframes 10\n"
+                         "tap 100 1830\nframes 2\nstate\n" +               // 2 paused by a tap on its button
+                         "wait 2\nstate\n" +                                // 3 still paused
+                         "press PauseSettingsButton\nframes 2\nstate\n" +  // 4 settings
+                         "press SettingsCloseButton\nframes 2\nstate\n" +  // 5 back on the panel
+                         "press ResumeButton\nframes 2\nstate\n" +         // 6 playing
+                         "tap left\nframes 10\nstate\n" +                  // 7 moved on
+                         "press PauseButton\nframes 2\npress RestartLevelButton\nframes 2\nstate\n" +  // 8
+                         "press ADCloseButton\nframes 3\nstate\n");        // 9 a new level loads
+  const auto& s = run.states;
+  ASSERT_EQ(s.size(), 10u);
+  EXPECT_THAT(Shown(s[2]), ElementsAre("InGameParentObject", "PauseParentObject"));
+  EXPECT_EQ(s[2]["game"]["GamePaused"], true);
+  EXPECT_EQ(s[2]["texts"]["CurrentScoreText"], "1");
+  EXPECT_THAT(Shown(s[3]), ElementsAre("InGameParentObject", "PauseParentObject"));
+  EXPECT_EQ(s[3]["game"]["GamePaused"], true);
+  EXPECT_THAT(Shown(s[4]), ElementsAre("InGameParentObject", "SettingsParentObject"));
+  EXPECT_THAT(Shown(s[5]), ElementsAre("InGameParentObject", "PauseParentObject"));
+  EXPECT_THAT(Shown(s[6]), ElementsAre("InGameParentObject"));
+  EXPECT_EQ(s[6]["game"]["GamePaused"], false);
+  EXPECT_EQ(s[7]["texts"]["CurrentScoreText"], "2");
+  EXPECT_THAT(Shown(s[8]), testing::Contains("ADOverlay"));
+  EXPECT_THAT(Shown(s[9]), ElementsAre("GameInfo", "TitleParentObject"));
+}
+
+// Sent away in play, the game comes back paused under the panel and waits there; in the menus
+// nothing changes.
+TEST_F(ScreenFlowTest, ComingBackToALevelShowsItPaused) {
+  const GameRun run = Launch(std::string(kToMainMenu) + "pause\nresume\nframes 2\nstate\n" +  // 2 menu
+                         "press StartGameButton\nframes 2\ntap right\nframes 10\n"
+                         "pause\nresume\nframes 2\nwait 2\nstate\n" +  // 3 level
+                         "press ResumeButton\nframes 2\nstate\n");      // 4 playing
+  const auto& s = run.states;
+  ASSERT_EQ(s.size(), 5u);
+  EXPECT_THAT(Shown(s[2]), ElementsAre("MainMenu"));
+  EXPECT_THAT(Shown(s[3]), ElementsAre("InGameParentObject", "PauseParentObject"));
+  EXPECT_EQ(s[3]["game"]["GamePaused"], true);
+  EXPECT_THAT(Shown(s[4]), ElementsAre("InGameParentObject"));
+  EXPECT_EQ(s[4]["game"]["GamePaused"], false);
 }

@@ -389,6 +389,14 @@ TEST_F(InterfaceTest, SettingsDimTheMenuAndStrikeThroughWhatTheTogglesTurnOff) {
   ui->Settings.EnableSoundButton->Click();
   EXPECT_FALSE(ui->Settings.SoundeButtonDisableLine->activeSelf());
   EXPECT_EQ(Count("Audio.ChangeSoundSettings"), 1);
+  ASSERT_TRUE(DataManager::GameSettings().EnableVibration);
+  EXPECT_FALSE(ui->Settings.VibrationButtonDisableLine->activeSelf());
+  ui->Settings.EnableVibrationButton->Click();
+  EXPECT_TRUE(ui->Settings.VibrationButtonDisableLine->activeSelf());
+  EXPECT_FALSE(DataManager::GameSettings().EnableVibration);
+  ui->Settings.EnableVibrationButton->Click();
+  EXPECT_FALSE(ui->Settings.VibrationButtonDisableLine->activeSelf());
+  EXPECT_TRUE(DataManager::GameSettings().EnableVibration);
 
   ui->Settings.SettingsCloseButton->Click();
   EXPECT_FALSE(Shown("SettingsParentObject"));
@@ -431,3 +439,54 @@ TEST_F(InterfaceTest, OfflineIncomeIsNotKeptDuringTheTutorial) {
   EXPECT_FALSE(ui->offlineIncomeData().has_value());
 }
 
+
+// A restart that comes while a win or loss still waits out its second starts the new level
+// clean: no end-of-level screen comes up over it afterwards.
+TEST_F(InterfaceTest, ARestartDuringTheEndOfLevelDelayLeavesNoScreenOverTheNewLevel) {
+  for (EventValue end : {EventValue(EventType::Game::PlayerLose), EventValue(EventType::Game::PlayerWin)}) {
+    SCOPED_TRACE(end.Name());
+    Play();
+    GEMP::Emit(end);
+    Frames(0.3f);
+    GEMP::Emit(EventType::Game::TryAgain);
+    Frames(UserInterfaceManager::kEndOfLevelDelay + 0.5f);
+    EXPECT_FALSE(Shown("LoseParent"));
+    EXPECT_FALSE(Shown("WinParent"));
+    EXPECT_TRUE(Shown("TitleParentObject"));
+  }
+}
+
+// The pause panel only stands over a running level, and the level's end takes it and its
+// button away; in the tutorial it offers no restart, which would end the tutorial.
+TEST_F(InterfaceTest, ThePausePanelStandsOnlyOverARunningLevel) {
+  ToMainMenu();
+  ui->OpenPausePanel();
+  EXPECT_FALSE(Shown("PauseParentObject")) << "the main menu has nothing to pause";
+  Play();
+  emitted.clear();
+  ui->Pause.PauseButton->Click();
+  EXPECT_TRUE(Shown("PauseParentObject"));
+  EXPECT_EQ(Count("Game.Pause"), 1);
+  EXPECT_TRUE(ui->Pause.RestartLevelButton->gameObject().activeSelf());
+  ui->OpenPausePanel();
+  EXPECT_EQ(Count("Game.Pause"), 1) << "opened once";
+  ui->Pause.ResumeButton->Click();
+  EXPECT_FALSE(Shown("PauseParentObject"));
+  EXPECT_EQ(Count("Game.Play"), 1);
+  EXPECT_FLOAT_EQ(Dimmer(), 0);
+
+  ui->Pause.PauseButton->Click();
+  GEMP::Emit(EventType::Game::PlayerLose);
+  EXPECT_FALSE(Shown("PauseParentObject"));
+  EXPECT_FALSE(ui->Pause.PauseButton->gameObject().activeSelf());
+  ui->OpenPausePanel();
+  EXPECT_FALSE(Shown("PauseParentObject")) << "a lost level cannot be paused";
+  GEMP::Emit(EventType::Game::Continue);
+  EXPECT_TRUE(ui->Pause.PauseButton->gameObject().activeSelf());
+
+  player().TutorialStage = 0;
+  Play();
+  ui->Pause.PauseButton->Click();
+  EXPECT_TRUE(Shown("PauseParentObject"));
+  EXPECT_FALSE(ui->Pause.RestartLevelButton->gameObject().activeSelf());
+}

@@ -46,6 +46,11 @@ struct ScreenSize {
 };
 inline void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.Name(); }
 inline constexpr ScreenSize kPhoneScreens[] = {{1080, 1920}, {1080, 1440}, {1080, 2340}};
+// Every window shape the game must fit, from 3:4 to 9:21 upright and lying, and a small
+// landscape window as a laptop opens it.
+inline constexpr ScreenSize kWindowShapes[] = {{1080, 1440}, {1080, 1920}, {1080, 2340}, {1080, 2520},
+                                               {1440, 1080}, {1920, 1080}, {2340, 1080}, {2520, 1080},
+                                               {960, 540}};
 
 // Baked once per process: the atlases take a moment, and every case only reads them.
 const frontend::GlyphAtlas& Atlas(bool bold);

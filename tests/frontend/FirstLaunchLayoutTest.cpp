@@ -71,6 +71,18 @@ class FirstLaunchLayoutTest : public ProgressionTest {
     }
   }
 
+  // The rings show where the thumbs go, so none may be cut by the window's edge, however it lies.
+  static void ExpectTapRingsOnScreen(const std::vector<Drawn>& drawn, const drawn::ScreenSize& screen) {
+    const engine::Rect window{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    int rings = 0;
+    for (const Drawn& d : drawn) {
+      if (d.name != "TapLeftHint" && d.name != "TapRightHint") continue;
+      ++rings;
+      EXPECT_TRUE(window.Contains(d.rect.min()) && window.Contains(d.rect.max())) << d.name << " leaves the window";
+    }
+    EXPECT_EQ(rings, 2);
+  }
+
   // Behind every letter of the logo an opaque picture of the title, so the field cannot show.
   void ExpectLogoOpaque(const std::vector<Drawn>& drawn) const {
     for (std::size_t i = 0; i < drawn.size(); ++i) {
@@ -91,7 +103,7 @@ class FirstLaunchLayoutTest : public ProgressionTest {
 };
 
 TEST_F(FirstLaunchLayoutTest, TheTitleShowsOneHintClearOfTheLoadingBarAndAnOpaqueLogo) {
-  for (const drawn::ScreenSize& screen : drawn::kPhoneScreens) {
+  for (const drawn::ScreenSize& screen : drawn::kWindowShapes) {
     SCOPED_TRACE(screen.Name());
     Launch(screen);
     int hints = 0;
@@ -110,7 +122,7 @@ TEST_F(FirstLaunchLayoutTest, TheTitleShowsOneHintClearOfTheLoadingBarAndAnOpaqu
 }
 
 TEST_F(FirstLaunchLayoutTest, PlayShowsTheTapHintClearOfTheHeadsUpDisplay) {
-  for (const drawn::ScreenSize& screen : drawn::kPhoneScreens) {
+  for (const drawn::ScreenSize& screen : drawn::kWindowShapes) {
     SCOPED_TRACE(screen.Name());
     Launch(screen);
     GEMP::Emit(EventType::Game::LoadingFinish);
@@ -119,6 +131,7 @@ TEST_F(FirstLaunchLayoutTest, PlayShowsTheTapHintClearOfTheHeadsUpDisplay) {
       const std::vector<Drawn> drawn = DrawnNow();
       EXPECT_EQ(std::ranges::count_if(drawn, [](const Drawn& d) { return d.name == "TapTutorialText"; }), 1);
       ExpectApart(drawn);
+      ExpectTapRingsOnScreen(drawn, screen);
       for (int frame = 0; frame < 6; ++frame) scene.Step(kFrame);
     }
   }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "frontend/InputMapper.h"
 
@@ -100,27 +102,77 @@ TEST_F(InputMapperTest, MouseEventsMadeFromTouchesAreLeftToTheFingerEvents) {
   EXPECT_EQ(input_.GetTouch(1).fingerId, frontend::InputMapper::kFirstTouchFinger);
 }
 
-TEST_F(InputMapperTest, ArrowsAndLettersTapTheirHalfOnce) {
+SDL_Event ControllerButton(Uint8 button) {
+  SDL_Event event{};
+  event.type = SDL_CONTROLLERBUTTONDOWN;
+  event.cbutton.button = button;
+  return event;
+}
+
+SDL_Event ControllerDevice(Uint32 type, Sint32 which) {
+  SDL_Event event{};
+  event.type = type;
+  event.cdevice.which = which;
+  return event;
+}
+
+// Keys and controller buttons become one navigation command each, no touch; a held key repeats
+// none, and keys that mean nothing to the game give nothing.
+TEST_F(InputMapperTest, KeysAndControllerButtonsBecomeNavigationCommands) {
+  using Command = engine::NavigationCommand;
   struct Case {
-    SDL_Keycode key;
-    float x;
+    const char* name;
+    SDL_Event event;
+    std::vector<Command> commands;
   };
-  for (const Case& c : {Case{SDLK_LEFT, 50}, Case{SDLK_a, 50}, Case{SDLK_RIGHT, 150}, Case{SDLK_d, 150}}) {
-    engine::Input input;
-    frontend::InputMapper mapper(input);
-    mapper.SetSizes({100, 200}, {200, 400});
-    frontend::WindowEvents events;
-    mapper.Handle(Key(c.key), events);
-    mapper.Handle(Key(c.key, true), events);
-    input.TakeSnapshot();
-    ASSERT_EQ(input.touchCount(), 1) << c.key;
-    EXPECT_EQ(input.GetTouch(0).position, (engine::Vector2{c.x, 200})) << c.key;
-    input.TakeSnapshot();
-    EXPECT_EQ(input.GetTouch(0).phase, engine::TouchPhase::Ended) << c.key;
-    input.TakeSnapshot();
-    EXPECT_EQ(input.touchCount(), 0) << "a held key repeats no tap";
+  SDL_Event shiftTab = Key(SDLK_TAB);
+  shiftTab.key.keysym.mod = KMOD_LSHIFT;
+  const Case cases[] = {
+      {"left arrow", Key(SDLK_LEFT), {Command::Left}},
+      {"A", Key(SDLK_a), {Command::Left}},
+      {"right arrow", Key(SDLK_RIGHT), {Command::Right}},
+      {"D", Key(SDLK_d), {Command::Right}},
+      {"up arrow", Key(SDLK_UP), {Command::Up}},
+      {"down arrow", Key(SDLK_DOWN), {Command::Down}},
+      {"tab", Key(SDLK_TAB), {Command::Next}},
+      {"shift tab", shiftTab, {Command::Previous}},
+      {"return", Key(SDLK_RETURN), {Command::Submit}},
+      {"keypad enter", Key(SDLK_KP_ENTER), {Command::Submit}},
+      {"space", Key(SDLK_SPACE), {Command::Submit}},
+      {"escape", Key(SDLK_ESCAPE), {Command::Back}},
+      {"android back", Key(SDLK_AC_BACK), {Command::Back}},
+      {"held return", Key(SDLK_RETURN, true), {}},
+      {"Q", Key(SDLK_q), {}},
+      {"d-pad left", ControllerButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT), {Command::Left}},
+      {"left shoulder", ControllerButton(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), {Command::Left}},
+      {"d-pad right", ControllerButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), {Command::Right}},
+      {"right shoulder", ControllerButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), {Command::Right}},
+      {"d-pad up", ControllerButton(SDL_CONTROLLER_BUTTON_DPAD_UP), {Command::Up}},
+      {"d-pad down", ControllerButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN), {Command::Down}},
+      {"controller A", ControllerButton(SDL_CONTROLLER_BUTTON_A), {Command::Submit}},
+      {"controller B", ControllerButton(SDL_CONTROLLER_BUTTON_B), {Command::Back}},
+      {"controller start", ControllerButton(SDL_CONTROLLER_BUTTON_START), {Command::Back}},
+      {"controller X", ControllerButton(SDL_CONTROLLER_BUTTON_X), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Feed(c.event);
+    input_.TakeSnapshot();
+    EXPECT_EQ(input_.commands(), c.commands);
+    EXPECT_EQ(input_.touchCount(), 0);
+    input_.TakeSnapshot();
+    EXPECT_TRUE(input_.commands().empty()) << "a command lasts one frame";
   }
   EXPECT_TRUE(Feed(Key(SDLK_F11)).toggleFullscreen);
+}
+
+// Plugging in and out: a device that cannot be opened, or one never opened, changes nothing.
+TEST_F(InputMapperTest, ControllersThatCannotBeOpenedOrWereNeverOpenedAreIgnored) {
+  ASSERT_TRUE(mapper_.EnableControllers());
+  Feed(ControllerDevice(SDL_CONTROLLERDEVICEADDED, 99));
+  EXPECT_EQ(mapper_.controllerCount(), 0u);
+  Feed(ControllerDevice(SDL_CONTROLLERDEVICEREMOVED, 12345));
+  EXPECT_EQ(mapper_.controllerCount(), 0u);
 }
 
 // Losing focus and minimising come together on most desktops: the game hears one pause, and one

@@ -166,7 +166,7 @@ std::vector<Fault> CutWorldBadges(const std::vector<Drawn>& labels, const std::v
 
 }  // namespace
 
-// The whole game on a phone screen of each shape, walked through its screens by the taps,
+// The whole game on a window of each shape, walked through its screens by the taps,
 // presses and swipes a player makes; on every screen the texts and buttons must stand clear of
 // one another and inside the screen.
 class ScreenLayoutTest : public ::testing::TestWithParam<drawn::ScreenSize> {
@@ -340,5 +340,5 @@ TEST_P(ScreenLayoutTest, EveryTutorialPanel) {
   EXPECT_EQ(panel, 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneShapes, ScreenLayoutTest, ::testing::ValuesIn(drawn::kPhoneScreens),
+INSTANTIATE_TEST_SUITE_P(WindowShapes, ScreenLayoutTest, ::testing::ValuesIn(drawn::kWindowShapes),
                          [](const auto& info) { return info.param.Name(); });

@@ -57,7 +57,7 @@ TEST_F(DataManagerTest, FirstLaunchWritesTheThreeFreshRecords) {
   EXPECT_EQ(player.LocationProgress.size(), DataManager::BaseData().Locations.size());
   EXPECT_EQ(player.ToJson(), DataManager::PlayerData().ToJson());
 
-  EXPECT_EQ(ReadBytes(PathOf("gs.dat")), R"({"EnableMusic":true,"EnableSounds":true})");
+  EXPECT_EQ(ReadBytes(PathOf("gs.dat")), R"({"EnableMusic":true,"EnableSounds":true,"EnableVibration":true})");
   const AnalyticsDataObject analytics = DecodeAnalytics(PathOf("ad.dat"));
   EXPECT_EQ(analytics.CustomUserId, kDevice);
   EXPECT_FALSE(analytics.TutorialStarted);

@@ -10,12 +10,37 @@ using testing::HasSubstr;
 TEST(GameSettingsDataObject, IsCompactJsonAndMissingSwitchesStayOn) {
   GameSettingsDataObject settings;
   settings.EnableMusic = false;
-  EXPECT_EQ(settings.ToJson(), R"({"EnableMusic":false,"EnableSounds":true})");
+  EXPECT_EQ(settings.ToJson(), R"({"EnableMusic":false,"EnableSounds":true,"EnableVibration":true})");
   const GameSettingsDataObject read = GameSettingsDataObject::Parse(R"({"EnableMusic": false})");
   EXPECT_FALSE(read.EnableMusic);
   EXPECT_TRUE(read.EnableSounds);
   EXPECT_THROW(GameSettingsDataObject::Parse(R"({"EnableMusic": "no"})"), ConfigError);
   EXPECT_THROW(GameSettingsDataObject::Parse("true"), ConfigError);
+}
+
+// A file from before the vibration switch reads as it did, vibrating; a saved choice comes back.
+TEST(GameSettingsDataObject, VibrationSwitchDefaultsOnAndComesBackAsSaved) {
+  struct Case {
+    const char* file;
+    bool music;
+    bool sounds;
+    bool vibration;
+  };
+  const Case cases[] = {
+      {R"({"EnableMusic":false,"EnableSounds":true})", false, true, true},
+      {R"({"EnableMusic":true,"EnableSounds":false})", true, false, true},
+      {R"({"EnableMusic":true,"EnableSounds":true,"EnableVibration":false})", true, true, false},
+      {R"({"EnableVibration":true})", true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const GameSettingsDataObject read = GameSettingsDataObject::Parse(c.file);
+    EXPECT_EQ(read.EnableMusic, c.music);
+    EXPECT_EQ(read.EnableSounds, c.sounds);
+    EXPECT_EQ(read.EnableVibration, c.vibration);
+    EXPECT_EQ(GameSettingsDataObject::Parse(read.ToJson()).EnableVibration, c.vibration);
+  }
+  EXPECT_THROW(GameSettingsDataObject::Parse(R"({"EnableVibration": 1})"), ConfigError);
 }
 
 TEST(AnalyticsDataObject, KeepsTheIdentityItWasMadeWith) {
