@@ -209,6 +209,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   } else if (word == "level") {
     line.command = Command::Level;
     line.level = ParseLevel(reader);
+  } else if (word == "simulate") {
+    line.command = Command::Simulate;
+    line.simulate = SimulateOptions::Parse(args, 1);
   } else if (word.starts_with("-")) {
     // Options alone are for the window: `dicehop --size 720x1280`.
     OptionReader playReader(args, 0);
@@ -221,7 +224,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 }
 
 std::string CommandLine::HelpText() {
-  return R"(usage: dicehop [command] [options]
+  return std::string(R"(usage: dicehop [command] [options]
 
 commands:
   play                 open the game in a window (the default, also when only play options
@@ -233,6 +236,7 @@ commands:
   save encode JSON_FILE --kind pp|ad --out FILE
                        write a saved file holding the record in JSON_FILE
   level                print one generated level, every line of it
+  simulate             play many levels headless with player models; a CSV and a summary
   --help               show this text
 
 play options:
@@ -269,5 +273,6 @@ headless options:
 script commands (one a line, # starts a comment):
   frames N | wait SECONDS | tap left | tap right | tap X Y | press NAME
   swipe NAME left|right | emit Group.Value [PAYLOAD] | pause | resume | state | quit
-)";
+
+)") + SimulateOptions::HelpText();
 }

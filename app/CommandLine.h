@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/simulate/SimulateOptions.h"
 #include "data/LevelType.h"
 
 // A command line that cannot be run: the message says why; the exit code is 2.
@@ -62,13 +63,14 @@ struct LevelOptions {
 };
 
 struct CommandLine {
-  enum class Command { Help, Play, Headless, Save, Level };
+  enum class Command { Help, Play, Headless, Save, Level, Simulate };
 
   Command command = Command::Play;
   PlayOptions play;
   HeadlessOptions headless;
   SaveOptions save;
   LevelOptions level;
+  SimulateOptions simulate;
 
   static CommandLine Parse(const std::vector<std::string>& args);
   static std::string HelpText();
