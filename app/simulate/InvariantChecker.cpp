@@ -29,9 +29,12 @@ void InvariantChecker::Observe(EventValue event, const Payload& payload) {
   using Level = EventType::Level;
   if (event == EventValue(Game::PlayerWin) || event == EventValue(Game::PlayerLose)) {
     levelOver_ = true;
-  } else if (event == EventValue(Game::Continue) || event == EventValue(Game::TryAgain)) {
+  } else if (event == EventValue(Game::Continue) || event == EventValue(Game::TryAgain) ||
+             event == EventValue(EventType::Achievement::SelectNewLocation)) {
     levelOver_ = false;
-  } else if (event == EventValue(Level::OccupyCell) && levelOver_) {
+  } else if (event == EventValue(Level::ShowLevelPreview) || event == EventValue(Level::HideLevelPreview)) {
+    previewShown_ = event == EventValue(Level::ShowLevelPreview);
+  } else if (event == EventValue(Level::OccupyCell) && levelOver_ && !previewShown_) {
     const auto* landing = payload.Record<OccupyCell_Message>();
     pending_.push_back(landing ? fmt::format("die {} landed on {} after the level was over", landing->CaharacterId,
                                              CellName(landing->CellId))

@@ -13,6 +13,8 @@ class Payload;
 // negative; and after a run, saved files the game can read back.
 class InvariantChecker {
  public:
+  // A game opened afresh: no level is over yet.
+  void NewGame() { levelOver_ = previewShown_ = false; }
   // Every emission, as it happens.
   void Observe(EventValue event, const Payload& payload);
   void AfterFrame(long long frame);
@@ -29,6 +31,7 @@ class InvariantChecker {
   void Report(long long frame, const std::string& problem);
 
   bool levelOver_ = false;
+  bool previewShown_ = false;  // the preview's dice play on the store meanwhile
   std::vector<std::string> pending_;  // found during the frame, reported after it
   std::vector<std::string> told_;
   std::vector<std::string> violations_;

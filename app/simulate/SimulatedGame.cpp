@@ -35,7 +35,9 @@ constexpr int kFinger = 0;
 constexpr double kScreenSeconds = 20;
 // A person taps a button about this often until it answers (it shows after its animation).
 constexpr long long kPressEvery = 6;
-constexpr std::array<const char*, 3> kNextLevelButtons{"TapToPlayButton", "TryAgainButtonWithoutADs", "TryAgainButton"};
+// A newly opened location is where a player goes next.
+constexpr std::array<const char*, 4> kNextLevelButtons{"SelectNewLocationbutton", "TapToPlayButton",
+                                                       "TryAgainButtonWithoutADs", "TryAgainButton"};
 constexpr std::array<int, 6> kTierSides{4, 6, 8, 12, 20, 32};
 
 // Committed and still pending: a level's crystals are committed on its screen's button.
@@ -51,6 +53,7 @@ SimulatedGame::SimulatedGame(HeadlessOptions options, SimulatedClock& clock, Inv
     : ScriptRunner(std::move(options), std::cin, std::cout, standardError), clock_(clock), checker_(checker) {}
 
 void SimulatedGame::Open() {
+  if (checker_) checker_->NewGame();
   SetUp(1080, 1920);
   GEMP::SetEmitObserver([this](EventValue event, const Payload& payload) { Observe(event, payload); });
   ToTheField();
@@ -160,7 +163,7 @@ void SimulatedGame::Observe(EventValue event, const Payload& payload) {
   } else if (event == EventValue(Type::Player::BuffReceive)) {
     const auto [die, cell] = payload.Pair<Character, LevelCell>();
     if (die && !die->IsBot() && cell && cell->TableTypeForPool == TableType::Buf2) springing_ = true;
-  } else if (event == EventValue(Type::Game::TryAgain)) {
+  } else if (event == EventValue(Type::Game::TryAgain) || event == EventValue(Type::Achievement::SelectNewLocation)) {
     tryAgain_ = true;
   } else if (event == EventValue(Type::Game::PlayerWin) && !over_) {
     over_ = true;

@@ -24,7 +24,7 @@ class SimulatedGame : public ScriptRunner {
   // Sets the game up and goes to the field; throws std::exception when it cannot be set up.
   void Open();
   LevelResult PlayLevel(PlayerModel& model, float secondsLimit);
-  // Through the win or lose screen to a new level, the random source seeded with `seed` as it
+  // Through the win or lose screen (or a newly opened location) to a new level, the random source seeded with `seed` as it
   // is built. False when there is no way on (a level given up): the game must be closed.
   bool ToNextLevel(std::uint64_t seed);
   void Close() { Quit(); }
