@@ -27,7 +27,7 @@ namespace {
 
 // Menus, the win or lose screen and the next start, on the player's clock.
 constexpr double kSecondsBetweenLevels = 10;
-constexpr int kVeryImportantOnly = 3;
+constexpr int kNoGameLog = -1;  // the rows and the checker tell what matters
 constexpr auto kProgressInterval = std::chrono::milliseconds(200);
 constexpr int kProgressBarWidth = 30;
 
@@ -61,9 +61,9 @@ SimulateCommand::SimulateCommand(SimulateOptions options, std::string executable
     : options_(std::move(options)), executable_(std::move(executable)), out_(standardOutput), err_(standardError) {}
 
 int SimulateCommand::Run() {
-  // Thousands of levels would bury the progress under the game's notes; warnings still show.
+  // Thousands of levels would bury the progress under the game's notes; errors still show.
   engine::Console::Sink before = engine::Console::SetSink([this](engine::Console::Level level, std::string_view text) {
-    if (level != engine::Console::Level::Info) err_ << text << '\n';
+    if (level == engine::Console::Level::Error) err_ << text << '\n';
   });
   int code = 1;
   try {
@@ -157,7 +157,7 @@ bool SimulateCommand::PlayPlayer(int player, std::ostream& rows) {
       headless.seed = seed;
       headless.dataDir = folder.string();
       headless.configPath = options_.configPath;
-      headless.logLevel = kVeryImportantOnly;
+      headless.logLevel = kNoGameLog;
       game = std::make_unique<SimulatedGame>(headless, clock, watching, err_);
       game->Open();
     }
