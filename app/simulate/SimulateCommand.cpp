@@ -133,7 +133,7 @@ bool SimulateCommand::PlayPlayer(int player, std::ostream& rows) {
   const std::filesystem::path folder = workDir_ / fmt::format("player-{}", player);
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
-  PrepareSave(folder);
+  WriteStartingSave(options_, folder);
   SimulatedClock clock;
   const WallClock* systemClock = WallClock::Use(&clock);
   InvariantChecker checker;
@@ -183,35 +183,35 @@ bool SimulateCommand::PlayPlayer(int player, std::ostream& rows) {
   return clean;
 }
 
-void SimulateCommand::PrepareSave(const std::filesystem::path& folder) const {
-  if (options_.savePath.empty()) {
-    MakeFreshSave(folder);
+void SimulateCommand::WriteStartingSave(const SimulateOptions& options, const std::filesystem::path& folder) {
+  if (options.savePath.empty()) {
+    MakeFreshSave(options, folder);
     return;
   }
-  std::filesystem::copy_file(options_.savePath, folder / std::string(DataManager::kPlayerPrefsFile));
+  std::filesystem::copy_file(options.savePath, folder / std::string(DataManager::kPlayerPrefsFile));
 }
 
-void SimulateCommand::MakeFreshSave(const std::filesystem::path& folder) const {
+void SimulateCommand::MakeFreshSave(const SimulateOptions& options, const std::filesystem::path& folder) {
   GameSession session;
   engine::Platform platform(folder);
   std::optional<std::filesystem::path> config;
-  if (!options_.configPath.empty()) config = options_.configPath;
+  if (!options.configPath.empty()) config = options.configPath;
   DataManager::Configure({folder, platform.deviceIdentifier(), config});
   DataManager::EnsureLoaded();
   ResourceManager::Init();
   const BaseDataObject& base = DataManager::BaseData();
   PlayerPrefsDataObject& player = DataManager::PlayerData();
-  if (options_.tutorialDone) player.TutorialStage = static_cast<int>(base.TutorialStageData.size());
-  if (options_.location) {
-    if (static_cast<std::size_t>(*options_.location) >= base.Locations.size()) {
-      throw std::runtime_error(fmt::format("--location {}: the configuration has {} locations", *options_.location,
+  if (options.tutorialDone) player.TutorialStage = static_cast<int>(base.TutorialStageData.size());
+  if (options.location) {
+    if (static_cast<std::size_t>(*options.location) >= base.Locations.size()) {
+      throw std::runtime_error(fmt::format("--location {}: the configuration has {} locations", *options.location,
                                            base.Locations.size()));
     }
-    player.CurrentLocationIndex = *options_.location;
-    player.CurrentLocation = base.Locations[static_cast<std::size_t>(*options_.location)];
+    player.CurrentLocationIndex = *options.location;
+    player.CurrentLocation = base.Locations[static_cast<std::size_t>(*options.location)];
   }
-  if (options_.upgrades) std::fill(player.UpgradeLevels.begin(), player.UpgradeLevels.end(), *options_.upgrades);
-  if (options_.crystals) ResourceManager::AddResourceByType(ResourceManager::ResourceType::MONEY, *options_.crystals, false);
+  if (options.upgrades) std::fill(player.UpgradeLevels.begin(), player.UpgradeLevels.end(), *options.upgrades);
+  if (options.crystals) ResourceManager::AddResourceByType(ResourceManager::ResourceType::MONEY, *options.crystals, false);
   if (!DataManager::SavePlayerData()) throw std::runtime_error("cannot write the starting save in " + folder.string());
 }
 

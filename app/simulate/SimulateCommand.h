@@ -20,6 +20,10 @@ class SimulateCommand {
   // 0 done; 1 a level could not be played, an output could not be written or an invariant failed.
   int Run();
 
+  // The save every player starts from, as the options shape it, in `folder`; throws
+  // std::exception when it cannot be made.
+  static void WriteStartingSave(const SimulateOptions& options, const std::filesystem::path& folder);
+
  private:
   int RunWorker();
   int RunAll();
@@ -27,8 +31,7 @@ class SimulateCommand {
   // Returns false when an invariant failed.
   bool PlayPlayers(int index, int of, std::ostream& rows);
   bool PlayPlayer(int player, std::ostream& rows);
-  void PrepareSave(const std::filesystem::path& folder) const;
-  void MakeFreshSave(const std::filesystem::path& folder) const;
+  static void MakeFreshSave(const SimulateOptions& options, const std::filesystem::path& folder);
   // Runs the workers while counting their rows for the progress line; false when one failed.
   bool RunWorkers(int count, const std::vector<std::filesystem::path>& rowsFiles);
   std::string WorkerCommand(int index, int count, const std::filesystem::path& rowsFile) const;
