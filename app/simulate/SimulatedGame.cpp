@@ -34,7 +34,7 @@ constexpr int kFinger = 0;
 // Menus and screens between levels: after this long without a way on, the game is stuck.
 constexpr double kScreenSeconds = 20;
 // A person taps a button about this often until it answers (it shows after its animation).
-constexpr long long kPressEvery = 6;
+constexpr long long kPressEvery = 15;
 // A newly opened location is where a player goes next.
 constexpr std::array<const char*, 4> kNextLevelButtons{"SelectNewLocationbutton", "TapToPlayButton",
                                                        "TryAgainButtonWithoutADs", "TryAgainButton"};
