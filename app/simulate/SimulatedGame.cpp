@@ -56,6 +56,10 @@ void SimulatedGame::Open() {
   if (checker_) checker_->NewGame();
   SetUp(1080, 1920);
   GEMP::SetEmitObserver([this](EventValue event, const Payload& payload) { Observe(event, payload); });
+  // The screens stand for the whole game, hidden or shown: looked up once, not on every press.
+  for (const char* name : kNextLevelButtons) {
+    if (engine::GameObject* object = scene().FindObject(name, true)) nextLevelButtons_.push_back(object);
+  }
   ToTheField();
 }
 
@@ -103,9 +107,8 @@ bool SimulatedGame::ToNextLevel(std::uint64_t seed) {
   const auto limit = static_cast<long long>(kScreenSeconds / kFixedFrameSeconds);
   for (long long waited = 0; !tryAgain_ && waited < limit && !quitting(); ++waited) {
     if (waited % kPressEvery == 0 && !tryAgain_) {
-      for (const char* name : kNextLevelButtons) {
-        engine::GameObject* object = scene().FindObject(name);
-        auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+      for (engine::GameObject* object : nextLevelButtons_) {
+        auto* button = object->activeInHierarchy() ? object->GetComponent<engine::Button>() : nullptr;
         if (!button) continue;
         // The level is built inside the click, through the interstitial's answer.
         engine::Random::Seed(seed);

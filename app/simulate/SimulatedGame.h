@@ -2,10 +2,15 @@
 
 #include <iosfwd>
 #include <optional>
+#include <vector>
 
 #include "app/headless/ScriptRunner.h"
 #include "app/simulate/LevelResult.h"
 #include "core/EventValue.h"
+
+namespace engine {
+class GameObject;
+}
 
 class InvariantChecker;
 class Payload;
@@ -54,4 +59,5 @@ class SimulatedGame : public ScriptRunner {
   long long buffEndedAt_ = -1;
   bool springing_ = false;
   int strongestTier_ = -1;
+  std::vector<engine::GameObject*> nextLevelButtons_;
 };
