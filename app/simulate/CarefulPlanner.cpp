@@ -24,6 +24,19 @@ constexpr int kLongestSlider = 64;
 
 double Death(int hops) { return kDeath - kDeathSoonerCost * hops; }
 
+// The store's cell, or null off the store; no shared handle made, as the search asks thousands.
+const LevelCell* CellAt(engine::Vector2Int id) {
+  const LevelMap& level = LevelManager::Level();
+  const auto line = level.find(id.x);
+  if (line == level.end() || id.y < 0 || static_cast<std::size_t>(id.y) >= line->second.size()) return nullptr;
+  return line->second[static_cast<std::size_t>(id.y)].get();
+}
+
+::TableType KindAt(engine::Vector2Int id) {
+  const LevelCell* cell = CellAt(id);
+  return cell ? cell->TableType : TableType::Empty;
+}
+
 }  // namespace
 
 CarefulPlanner::CarefulPlanner(Traits traits) : traits_(traits) {}
@@ -34,8 +47,7 @@ std::optional<PlayerModel::Tap> CarefulPlanner::Decide(const Character& player, 
   const engine::Vector2Int here = player.CurrentCellId;
   const double left = Landing({here.x + 1, here.y - 1}, traits_.lookAhead);
   const double right = Landing({here.x + 1, here.y + 1}, traits_.lookAhead);
-  const std::shared_ptr<LevelCell> cell = LevelManager::GetCellById(here);
-  const bool mustGo = Threatened(here) || cell->TableType == TableType::Destroyable ||
+  const bool mustGo = Threatened(here) || KindAt(here) == TableType::Destroyable ||
                       sinceReady > traits_.reaction + traits_.patience;
   if (!mustGo && std::max(left, right) < 0) return std::nullopt;
   if (left != right) return left > right ? Tap::Left : Tap::Right;
@@ -61,8 +73,9 @@ double CarefulPlanner::Landing(engine::Vector2Int cell, int hops) const {
     }
     return kWin;
   }
-  const bool inStore = LevelManager::ContainsIndexInLevel(cell);
-  const ::TableType kind = inStore ? LevelManager::GetCellById(cell)->TableType : TableType::Empty;
+  const LevelCell* stored = CellAt(cell);
+  const bool inStore = stored != nullptr;
+  const ::TableType kind = inStore ? stored->TableType : TableType::Empty;
   if (!CanStand(cell, kind, inStore)) return Death(hops);
   double worth = 0;
   if (const Die* holder = DieAt(cell, false)) {
@@ -97,14 +110,13 @@ double CarefulPlanner::Onward(engine::Vector2Int cell, int hops) const {
 // is (left first), else straight ahead.
 double CarefulPlanner::SliderRide(engine::Vector2Int cell, int hops) const {
   auto isTable = [](engine::Vector2Int id) {
-    if (!LevelManager::ContainsIndexInLevel(id)) return false;
-    const auto kind = static_cast<int>(LevelManager::GetCellById(id)->TableType);
+    const auto kind = static_cast<int>(KindAt(id));
     return kind >= static_cast<int>(TableType::Simple) && kind <= static_cast<int>(TableType::Money);
   };
   engine::Vector2Int last = cell;
   for (int i = 0; i < kLongestSlider; ++i) {
     const engine::Vector2Int next{last.x + 1, last.y};
-    if (!LevelManager::ContainsIndexInLevel(next) || LevelManager::GetCellById(next)->TableType != TableType::Slider) break;
+    if (KindAt(next) != TableType::Slider) break;
     last = next;
   }
   int side = 0;

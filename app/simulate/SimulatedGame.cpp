@@ -33,8 +33,8 @@ constexpr int kFinger = 0;
 
 // Menus and screens between levels: after this long without a way on, the game is stuck.
 constexpr double kScreenSeconds = 20;
-// A person taps a button about this often until it answers (it shows after its animation).
-constexpr long long kPressEvery = 15;
+// The longest frame the window allows, too.
+constexpr float kScreenFrameSeconds = 0.1f;
 // A newly opened location is where a player goes next.
 constexpr std::array<const char*, 4> kNextLevelButtons{"SelectNewLocationbutton", "TapToPlayButton",
                                                        "TryAgainButtonWithoutADs", "TryAgainButton"};
@@ -104,27 +104,28 @@ LevelResult SimulatedGame::PlayLevel(PlayerModel& model, float secondsLimit) {
 bool SimulatedGame::ToNextLevel(std::uint64_t seed) {
   if (!over_ || quitting()) return false;
   tryAgain_ = false;
-  const auto limit = static_cast<long long>(kScreenSeconds / kFixedFrameSeconds);
+  const auto limit = static_cast<long long>(kScreenSeconds / kScreenFrameSeconds);
+  // Nothing on a screen waits for the player's eye: its animations run in coarser frames.
+  frameSeconds_ = kScreenFrameSeconds;
   for (long long waited = 0; !tryAgain_ && waited < limit && !quitting(); ++waited) {
-    if (waited % kPressEvery == 0 && !tryAgain_) {
-      for (engine::GameObject* object : nextLevelButtons_) {
-        auto* button = object->activeInHierarchy() ? object->GetComponent<engine::Button>() : nullptr;
-        if (!button) continue;
-        // The level is built inside the click, through the interstitial's answer.
-        engine::Random::Seed(seed);
-        if (button->Click()) break;
-      }
+    for (engine::GameObject* object : nextLevelButtons_) {
+      auto* button = object->activeInHierarchy() ? object->GetComponent<engine::Button>() : nullptr;
+      if (!button) continue;
+      // The level is built inside the click, through the interstitial's answer.
+      engine::Random::Seed(seed);
+      if (button->Click()) break;
     }
     if (!tryAgain_) StepFrames(1);
   }
+  frameSeconds_ = kFixedFrameSeconds;
   if (!tryAgain_) return false;
   ToTheField();
   return true;
 }
 
 void SimulatedGame::StepFrame() {
-  scene().Step(kFixedFrameSeconds);
-  clock_.Advance(kFixedFrameSeconds);
+  scene().Step(frameSeconds_);
+  clock_.Advance(frameSeconds_);
   NoteStrongestBot();
   if (checker_) checker_->AfterFrame(frame());
 }

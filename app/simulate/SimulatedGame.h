@@ -59,5 +59,6 @@ class SimulatedGame : public ScriptRunner {
   long long buffEndedAt_ = -1;
   bool springing_ = false;
   int strongestTier_ = -1;
+  float frameSeconds_ = kFixedFrameSeconds;
   std::vector<engine::GameObject*> nextLevelButtons_;
 };
