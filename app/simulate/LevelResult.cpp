@@ -29,7 +29,7 @@ bool Read(const std::string& text, Number& value) {
 double LevelResult::seconds() const { return static_cast<double>(frames) * ScriptRunner::kFixedFrameSeconds; }
 
 bool LevelResult::Unavoidable() const {
-  if (cause.ends_with("(forced)")) return true;
+  if (cause == "landed on a stronger die (forced)") return true;
   return killerGapFrames && static_cast<double>(*killerGapFrames) * ScriptRunner::kFixedFrameSeconds <
                                 kUnavoidableGapSeconds;
 }

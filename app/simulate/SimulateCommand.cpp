@@ -54,6 +54,18 @@ long long CountLines(const std::filesystem::path& file) {
   return std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n');
 }
 
+// The player's clock stands in for the system's while its games run, however they end.
+class ClockInUse {
+ public:
+  explicit ClockInUse(const WallClock& clock) : before_(WallClock::Use(&clock)) {}
+  ClockInUse(const ClockInUse&) = delete;
+  ClockInUse& operator=(const ClockInUse&) = delete;
+  ~ClockInUse() { WallClock::Use(before_); }
+
+ private:
+  const WallClock* before_;
+};
+
 }  // namespace
 
 SimulateCommand::SimulateCommand(SimulateOptions options, std::string executable, std::ostream& standardOutput,
@@ -135,7 +147,7 @@ bool SimulateCommand::PlayPlayer(int player, std::ostream& rows) {
   std::filesystem::create_directories(folder);
   WriteStartingSave(options_, folder);
   SimulatedClock clock;
-  const WallClock* systemClock = WallClock::Use(&clock);
+  const ClockInUse inUse(clock);
   InvariantChecker checker;
   InvariantChecker* watching = options_.check ? &checker : nullptr;
   std::unique_ptr<SimulatedGame> game;
@@ -179,7 +191,6 @@ bool SimulateCommand::PlayPlayer(int player, std::ostream& rows) {
                    static_cast<long long>(options_.players) * options_.levels, 0, false);
     }
   }
-  WallClock::Use(systemClock);
   return clean;
 }
 

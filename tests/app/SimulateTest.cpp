@@ -11,6 +11,7 @@
 
 #include "HeadlessGameTest.h"
 #include "Subprocess.h"
+#include "app/CommandLine.h"
 #include "app/simulate/InvariantChecker.h"
 #include "app/simulate/LevelResult.h"
 #include "app/simulate/SimulateCommand.h"
@@ -152,4 +153,41 @@ TEST_F(SimulateTest, TheInvariantCheckerCatchesAViolationPlantedThroughEmit) {
       EXPECT_THAT(checker.violations().front(), HasSubstr(c.told));
     }
   }
+}
+
+TEST(SimulateOptionsTest, BadCommandLinesSayWhatIsWrong) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* told;
+  };
+  const Case cases[] = {
+      {{"--model", "lucky"}, "--model expects random, careful or expert"},
+      {{"--players", "0"}, "--players expects a number of at least 1"},
+      {{"--reaction"}, "--reaction needs a value"},
+      {{"--worker", "2/2", "--rows", "r.csv"}, "--worker expects K below N"},
+      {{"--worker", "0/2"}, "--worker K/N and --rows FILE go together"},
+      {{"--save", "pp.dat", "--upgrades", "3"}, "--save starts from that file"},
+      {{"--fast"}, "unknown option for simulate: --fast"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"simulate"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    try {
+      SimulateOptions::Parse(args, 1);
+      ADD_FAILURE() << c.told;
+    } catch (const UsageError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(c.told));
+    }
+  }
+}
+
+// A worker gets the options it was started with, less its own.
+TEST(SimulateOptionsTest, AWorkerIsHandedTheArgumentsAsGiven) {
+  const SimulateOptions options = SimulateOptions::Parse(
+      {"simulate", "--check", "--players", "6", "--worker", "1/3", "--rows", "r.csv", "--model", "expert"}, 1);
+  EXPECT_THAT(options.given, testing::ElementsAre("--check", "--players", "6", "--model", "expert"));
+  ASSERT_TRUE(options.worker);
+  EXPECT_EQ(options.worker->index, 1);
+  EXPECT_EQ(options.worker->of, 3);
+  EXPECT_EQ(options.worker->rowsPath, "r.csv");
 }
