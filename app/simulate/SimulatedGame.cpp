@@ -117,10 +117,9 @@ bool SimulatedGame::ToNextLevel(std::uint64_t seed) {
     }
     if (!tryAgain_) StepFrames(1);
   }
+  if (tryAgain_) ToTheField();
   frameSeconds_ = kFixedFrameSeconds;
-  if (!tryAgain_) return false;
-  ToTheField();
-  return true;
+  return tryAgain_;
 }
 
 void SimulatedGame::StepFrame() {
