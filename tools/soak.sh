@@ -2,7 +2,7 @@
 # Plays seeded levels with `dicehop simulate --check`, which verifies the game's invariants after
 # every frame and the saved files after every game; any violation fails the run. CI runs the short
 # soak in the asan build on two cores; the long one is a command of its own:
-#   tools/soak.sh PRESET            short: 4 players x 5 levels, 2 workers (well under a minute in asan)
+#   tools/soak.sh PRESET            short: 8 players x 10 levels, 2 workers (well under a minute in asan)
 #   tools/soak.sh PRESET long       10,000 levels: 100 players x 100 levels, one worker a core
 # The CSV and the summary land in build/PRESET/soak/.
 set -euo pipefail
@@ -19,7 +19,7 @@ if [ "$preset" = asan ]; then
 fi
 
 case "$length" in
-  short) args=(--players 4 --levels 5 --workers 2) ;;
+  short) args=(--players 8 --levels 10 --workers 2) ;;
   long) args=(--players 100 --levels 100) ;;
   *) echo "soak: expected short or long, got \"$length\"" >&2; exit 2 ;;
 esac

@@ -28,6 +28,13 @@ void InvariantChecker::Observe(EventValue event, const Payload& payload) {
   using Game = EventType::Game;
   using Level = EventType::Level;
   if (event == EventValue(Game::PlayerWin) || event == EventValue(Game::PlayerLose)) {
+    // A jump already in the air when the level ends still comes down; no new one may.
+    if (!levelOver_) {
+      inTheAirAtTheEnd_.clear();
+      for (const auto& [id, die] : CharacterManager::_characters()) {
+        if (die && die->IsMovingNow) inTheAirAtTheEnd_.push_back(id);
+      }
+    }
     levelOver_ = true;
   } else if (event == EventValue(Game::Continue) || event == EventValue(Game::TryAgain) ||
              event == EventValue(EventType::Achievement::SelectNewLocation)) {
@@ -36,6 +43,7 @@ void InvariantChecker::Observe(EventValue event, const Payload& payload) {
     previewShown_ = event == EventValue(Level::ShowLevelPreview);
   } else if (event == EventValue(Level::OccupyCell) && levelOver_ && !previewShown_) {
     const auto* landing = payload.Record<OccupyCell_Message>();
+    if (landing && std::erase(inTheAirAtTheEnd_, landing->CaharacterId) > 0) return;
     pending_.push_back(landing ? fmt::format("die {} landed on {} after the level was over", landing->CaharacterId,
                                              CellName(landing->CellId))
                                : std::string("a landing after the level was over"));

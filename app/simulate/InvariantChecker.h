@@ -9,7 +9,8 @@
 class Payload;
 
 // What must hold after every frame of play: one die per table, the store's marks agreeing with
-// the dice, the store's lines contiguous, no landing once the level is won or lost, money never
+// the dice, the store's lines contiguous, no jump landing once the level is won or lost but those
+// already in the air, money never
 // negative; and after a run, saved files the game can read back.
 class InvariantChecker {
  public:
@@ -32,6 +33,7 @@ class InvariantChecker {
 
   bool levelOver_ = false;
   bool previewShown_ = false;  // the preview's dice play on the store meanwhile
+  std::vector<int> inTheAirAtTheEnd_;
   std::vector<std::string> pending_;  // found during the frame, reported after it
   std::vector<std::string> told_;
   std::vector<std::string> violations_;

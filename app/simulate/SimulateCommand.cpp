@@ -159,11 +159,19 @@ bool SimulateCommand::PlayPlayer(int player, std::ostream& rows) {
   };
   std::size_t told = 0;
   bool clean = true;
+  auto tell = [&](std::uint64_t seed, int level) {
+    for (; told < checker.violations().size(); ++told) {
+      err_ << fmt::format("dicehop: simulate: seed {} (player {}, level {}): {}\n", seed, player, level,
+                          checker.violations()[told]);
+      clean = false;
+    }
+  };
   for (int level = 0; level < options_.levels; ++level) {
     const std::uint64_t seed = options_.seed +
                                static_cast<std::uint64_t>(player) * static_cast<std::uint64_t>(options_.levels) +
                                static_cast<std::uint64_t>(level);
     if (game && !game->ToNextLevel(seed)) close();
+    tell(seed - 1, level - 1);  // found on the way from the level before
     if (!game) {
       HeadlessOptions headless;
       headless.seed = seed;
@@ -180,11 +188,7 @@ bool SimulateCommand::PlayPlayer(int player, std::ostream& rows) {
     result.game = level;
     result.model = options_.model;
     if (level + 1 == options_.levels) close();
-    for (; told < checker.violations().size(); ++told) {
-      err_ << fmt::format("dicehop: simulate: seed {} (player {}, level {}): {}\n", seed, player, level,
-                          checker.violations()[told]);
-      clean = false;
-    }
+    tell(seed, level);
     rows << result.CsvRow() << '\n' << std::flush;
     if (!options_.worker) {
       ShowProgress(static_cast<long long>(player) * options_.levels + level + 1,
