@@ -56,7 +56,7 @@ std::optional<PlayerModel::Tap> CarefulPlanner::Decide(const Character& player, 
 }
 
 void CarefulPlanner::LookAtTheField(const Character& player) {
-  self_ = {player.CurrentDice.Type, player.CurrentBuff == TableType::Buf1, player.CurrentBuff == TableType::Buf3};
+  self_ = {player.CurrentDice.Type, player.CurrentBuff == TableType::Buf1};
   finishLine_ = LevelManager::FinishLine();
   bots_.clear();
   for (const auto& [id, die] : CharacterManager::_characters()) {
@@ -76,7 +76,7 @@ double CarefulPlanner::Landing(engine::Vector2Int cell, int hops) const {
   const LevelCell* stored = CellAt(cell);
   const bool inStore = stored != nullptr;
   const ::TableType kind = inStore ? stored->TableType : TableType::Empty;
-  if (!CanStand(cell, kind, inStore)) return Death(hops);
+  if (!CanStand(kind, inStore)) return Death(hops);
   double worth = 0;
   if (const Die* holder = DieAt(cell, false)) {
     if (!MoverWins(self_.tier, self_.helmet, holder->tier, holder->helmet)) return Death(hops);
@@ -128,11 +128,10 @@ double CarefulPlanner::SliderRide(engine::Vector2Int cell, int hops) const {
   return Landing({last.x + 1, last.y + side}, std::max(1, hops - 1));
 }
 
-bool CarefulPlanner::CanStand(engine::Vector2Int, ::TableType kind, bool inStore) const {
-  // Wings run out at a moment the player does not plan for: water is never a place to stand.
-  if (!inStore || kind == TableType::Empty) return false;
-  if (kind == TableType::Trap) return self_.helmet;
-  return true;
+bool CarefulPlanner::CanStand(::TableType kind, bool inStore) {
+  // Wings and helmets run out at a moment the player does not plan for: water and traps are
+  // never a place to stand.
+  return inStore && kind != TableType::Empty && kind != TableType::Trap;
 }
 
 bool CarefulPlanner::Threatened(engine::Vector2Int cell) const {

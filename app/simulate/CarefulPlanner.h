@@ -34,7 +34,6 @@ class CarefulPlanner : public PlayerModel {
   struct Self {
     DiceType tier;
     bool helmet;
-    bool wings;
   };
 
   void LookAtTheField(const Character& player);
@@ -42,7 +41,7 @@ class CarefulPlanner : public PlayerModel {
   double Landing(engine::Vector2Int cell, int hops) const;
   double Onward(engine::Vector2Int cell, int hops) const;
   double SliderRide(engine::Vector2Int cell, int hops) const;
-  bool CanStand(engine::Vector2Int cell, ::TableType kind, bool inStore) const;
+  static bool CanStand(::TableType kind, bool inStore);
   // A stronger die stands diagonally behind `cell`, or is landing there.
   bool Threatened(engine::Vector2Int cell) const;
   const Die* DieAt(engine::Vector2Int cell, bool inTheAir) const;

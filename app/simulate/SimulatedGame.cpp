@@ -202,13 +202,13 @@ void SimulatedGame::TellWhyThePlayerDied() {
     return;
   }
   const engine::Vector2Int here = player->CurrentCellId;
-  for (const auto& [id, die] : CharacterManager::_characters()) {
-    if (!die || !die->IsBot() || die->IsMovingNow || die->NextCellId != here || die->CurrentCellId == here) continue;
+  const engine::Vector2Int target = player->NextCellId;
+  // Standing still, the player can only have been landed on; the winner holds the table by now.
+  if (target == here) {
     result_.cause = "a bot landed on the player";
     if (playerLandedAt_) result_.killerGapFrames = frame() - *playerLandedAt_;
     return;
   }
-  const engine::Vector2Int target = player->NextCellId;
   const bool forced = springing_ || (LevelManager::ContainsIndexInLevel(here) &&
                                      LevelManager::GetCellById(here)->TableType == TableType::Slider && target != here);
   const std::shared_ptr<LevelCell> cell = LevelManager::GetCellById(target);
