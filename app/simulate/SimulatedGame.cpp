@@ -38,7 +38,6 @@ constexpr float kScreenFrameSeconds = 0.1f;
 // A newly opened location is where a player goes next.
 constexpr std::array<const char*, 4> kNextLevelButtons{"SelectNewLocationbutton", "TapToPlayButton",
                                                        "TryAgainButtonWithoutADs", "TryAgainButton"};
-constexpr const char* kTutorialOkButton = "TutoralOkButton";
 constexpr std::array<int, 6> kTierSides{4, 6, 8, 12, 20, 32};
 
 // Committed and still pending: a level's crystals are committed on its screen's button.
@@ -61,7 +60,6 @@ void SimulatedGame::Open() {
   for (const char* name : kNextLevelButtons) {
     if (engine::GameObject* object = scene().FindObject(name, true)) nextLevelButtons_.push_back(object);
   }
-  tutorialOkButton_ = scene().FindObject(kTutorialOkButton, true);
   ToTheField();
 }
 
@@ -86,7 +84,6 @@ LevelResult SimulatedGame::PlayLevel(PlayerModel& model, float secondsLimit) {
   const auto limit = static_cast<long long>(secondsLimit / kFixedFrameSeconds);
   readySince_ = start;
   while (!over_ && !quitting() && frame() - start < limit) {
-    CloseTutorialPanel();
     const Character* player = CharacterManager::Player();
     if (player && PlayerMayMove()) {
       if (auto tap = model.Decide(*player, static_cast<double>(frame() - readySince_) * kFixedFrameSeconds)) {
@@ -130,12 +127,6 @@ void SimulatedGame::StepFrame() {
   clock_.Advance(frameSeconds_);
   NoteStrongestBot();
   if (checker_) checker_->AfterFrame(frame());
-}
-
-// A tutorial check point's panel holds the game until it is read and closed.
-void SimulatedGame::CloseTutorialPanel() {
-  if (!tutorialOkButton_ || !tutorialOkButton_->activeInHierarchy()) return;
-  if (auto* button = tutorialOkButton_->GetComponent<engine::Button>()) button->Click();
 }
 
 bool SimulatedGame::PlayerMayMove() const {

@@ -43,7 +43,6 @@ class SimulatedGame : public ScriptRunner {
   void TellWhyThePlayerDied();
   void Tap(bool left);
   bool PlayerMayMove() const;
-  void CloseTutorialPanel();
   void NoteStrongestBot();
   long long frame() const;
 
@@ -62,5 +61,4 @@ class SimulatedGame : public ScriptRunner {
   int strongestTier_ = -1;
   float frameSeconds_ = kFixedFrameSeconds;
   std::vector<engine::GameObject*> nextLevelButtons_;
-  engine::GameObject* tutorialOkButton_ = nullptr;
 };
