@@ -216,7 +216,8 @@ void SimulateCommand::MakeFreshSave(const SimulateOptions& options, const std::f
   ResourceManager::Init();
   const BaseDataObject& base = DataManager::BaseData();
   PlayerPrefsDataObject& player = DataManager::PlayerData();
-  if (options.tutorialDone) player.TutorialStage = static_cast<int>(base.TutorialStageData.size());
+  // The models play levels, not the tutorial's check points.
+  player.TutorialStage = static_cast<int>(base.TutorialStageData.size());
   if (options.location) {
     if (static_cast<std::size_t>(*options.location) >= base.Locations.size()) {
       throw std::runtime_error(fmt::format("--location {}: the configuration has {} locations", *options.location,

@@ -69,8 +69,6 @@ SimulateOptions SimulateOptions::Parse(const std::vector<std::string>& args, std
     const std::string& option = args[i];
     if (option == "--check") {
       options.check = true;
-    } else if (option == "--with-tutorial") {
-      options.tutorialDone = false;
     } else if (auto it = setters.find(option); it != setters.end()) {
       if (i + 1 >= args.size()) throw UsageError(option + " needs a value");
       it->second(args[++i]);
@@ -85,9 +83,8 @@ SimulateOptions SimulateOptions::Parse(const std::vector<std::string>& args, std
     worker->rowsPath = rowsPath;
     options.worker = worker;
   }
-  if (!options.savePath.empty() && (options.location || options.upgrades || options.crystals || !options.tutorialDone)) {
-    throw UsageError("simulate: --save starts from that file; --location, --upgrades, --crystals and --with-tutorial "
-                     "shape a fresh save");
+  if (!options.savePath.empty() && (options.location || options.upgrades || options.crystals)) {
+    throw UsageError("simulate: --save starts from that file; --location, --upgrades and --crystals shape a fresh save");
   }
   return options;
 }
@@ -104,8 +101,7 @@ const char* SimulateOptions::HelpText() {
   --seed N             the first seed (default 1); every level's seed follows from it
   --config FILE        configuration document to use instead of the built-in one
   --save FILE          a "pp.dat" every player starts from (default: a fresh save past
-                       the tutorial, shaped by the next four options)
-  --with-tutorial      start the fresh save before the tutorial
+                       the tutorial, shaped by the next three options)
   --location N         the location index to start in
   --upgrades N         every upgrade bought up to level N
   --crystals N         the starting balance

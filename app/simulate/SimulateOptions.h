@@ -15,7 +15,6 @@ struct SimulateOptions {
   std::uint64_t seed = 1;
   std::string configPath;            // empty: the built-in configuration
   std::string savePath;              // a "pp.dat" to start every player from; empty: a fresh save
-  bool tutorialDone = true;          // a fresh save starts past the tutorial
   std::optional<int> location;       // the location index a fresh save starts in
   std::optional<int> upgrades;       // every upgrade bought up to this level
   std::optional<int> crystals;       // the fresh save's balance
