@@ -197,6 +197,7 @@ std::optional<CommandLine::Command> HelpTopic(const std::vector<std::string>& ar
       {"headless", CommandLine::Command::Headless},
       {"save", CommandLine::Command::Save},
       {"level", CommandLine::Command::Level},
+      {"simulate", CommandLine::Command::Simulate},
   };
   const std::string& word = args[0];
   std::optional<CommandLine::Command> command;
@@ -225,7 +226,7 @@ constexpr const char* kScriptHelp = R"(script commands (one a line, # starts a c
   swipe NAME left|right | emit Group.Value [PAYLOAD] | pause | resume | state | quit
 )";
 
-constexpr CommandHelp kCommandHelp[] = {
+const CommandHelp kCommandHelp[] = {
     {CommandLine::Command::Play, "dicehop [play] [options]", R"(play options:
   --size WxH           window size in pixels (default 540x960)
   --fullscreen         start in full screen
@@ -268,6 +269,7 @@ constexpr CommandHelp kCommandHelp[] = {
   --out FILE           the picture's file (png only)
   --config FILE        configuration document to use instead of the built-in one
 )"},
+    {CommandLine::Command::Simulate, "dicehop simulate [options]", SimulateOptions::HelpText()},
 };
 
 bool TakesScripts(CommandLine::Command command) {
@@ -303,6 +305,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   } else if (word == "level") {
     line.command = Command::Level;
     line.level = ParseLevel(reader);
+  } else if (word == "simulate") {
+    line.command = Command::Simulate;
+    line.simulate = SimulateOptions::Parse(args, 1);
   } else if (word.starts_with("-")) {
     // Options alone are for the window: `dicehop --size 720x1280`.
     OptionReader playReader(args, 0);
@@ -327,6 +332,7 @@ commands:
   save encode JSON_FILE --kind pp|ad --out FILE
                        write a saved file holding the record in JSON_FILE
   level                print one generated level, every line of it
+  simulate             play many levels headless with player models; a CSV and a summary
   --help               show this text; "dicehop COMMAND --help" shows one command's options
   --version            print the version
 )";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/simulate/SimulateOptions.h"
 #include "data/LevelType.h"
 
 // A command line that cannot be run: the message says why; the exit code is 2.
@@ -62,7 +63,7 @@ struct LevelOptions {
 };
 
 struct CommandLine {
-  enum class Command { Help, Version, Play, Headless, Save, Level };
+  enum class Command { Help, Version, Play, Headless, Save, Level, Simulate };
 
   Command command = Command::Play;
   // For Help: the command whose options to print; Help itself prints them all.
@@ -71,6 +72,7 @@ struct CommandLine {
   HeadlessOptions headless;
   SaveOptions save;
   LevelOptions level;
+  SimulateOptions simulate;
 
   static CommandLine Parse(const std::vector<std::string>& args);
   static std::string HelpText();

@@ -6,6 +6,7 @@
 #include "app/LevelCommand.h"
 #include "app/SaveCommand.h"
 #include "app/headless/HeadlessRunner.h"
+#include "app/simulate/SimulateCommand.h"
 #include "engine/platform/QuitSignals.h"
 #ifdef DICEHOP_WITH_WINDOW
 #include "app/window/WindowRunner.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
       return SaveCommand(line.save, std::cout, std::cerr).Run();
     case CommandLine::Command::Level:
       return LevelCommand(line.level, std::cout, std::cerr).Run();
+    case CommandLine::Command::Simulate:
+      return SimulateCommand(line.simulate, argv[0], std::cout, std::cerr).Run();
   }
   return 0;
 }

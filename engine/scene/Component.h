@@ -46,7 +46,9 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // The empty one marks the component as having no per-frame work, and the scene stops calling
+  // it: an override must not call this one.
+  virtual void Update() { updates_ = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -67,6 +69,7 @@ class Component {
   bool live_ = false;       // OnEnable delivered and not yet answered by OnDisable
   bool destroyed_ = false;  // OnDestroy delivered
   bool restarting_ = false; // being queued again by Scene::StartAgain
+  bool updates_ = true;     // false once the empty Update ran
 };
 
 }  // namespace engine

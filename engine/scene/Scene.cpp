@@ -116,8 +116,10 @@ std::unique_ptr<GameObject> Scene::TakeOut(GameObject& object) {
 
 void Scene::Register(Component& component) {
   components_.push_back(&component);
+  updaters_.push_back(&component);
   physics_.Register(component);
   pendingStart_.push_back(&component);
+  startScanDue_ = true;
   if (buildDepth_ > 0) {
     pendingAwake_.push_back(&component);
   } else if (component.gameObject().activeInHierarchy()) {
@@ -138,6 +140,7 @@ void Scene::Awaken(Component& component) {
 void Scene::Enable(Component& component) {
   if (component.live_) return;
   component.live_ = true;
+  component.gameObject().scene().startScanDue_ = true;
   component.OnEnable();
 }
 
@@ -213,6 +216,7 @@ void Scene::StartAgain(GameObject& object) {
       pendingStart_.push_back(c.get());
     }
   });
+  startScanDue_ = true;
 }
 
 void Scene::OnReparented(GameObject& object) {
@@ -299,6 +303,7 @@ void Scene::DestroyMarked() {
     // for all the others.
     auto ownerDoomed = [&](Component* c) { return c->destroyed_ && isDoomed(&c->gameObject()); };
     std::erase_if(components_, ownerDoomed);
+    std::erase_if(updaters_, ownerDoomed);
     std::erase_if(pendingStart_, ownerDoomed);
     std::erase_if(pendingAwake_, ownerDoomed);
     const std::size_t batchEnd = batch.size();
@@ -309,6 +314,10 @@ void Scene::DestroyMarked() {
 void Scene::StartPending() {
   // Components made by a Start call start in the same step, before anyone's first update. The
   // list is worked in place: those not ready keep their order ahead of the ones just made.
+  // Only a new component or one switched on can be ready: most frames have neither, and the
+  // list holds every switched-off screen and pooled object.
+  if (!startScanDue_) return;
+  startScanDue_ = false;
   while (!pendingStart_.empty()) {
     const std::size_t end = pendingStart_.size();
     std::size_t kept = 0;
@@ -331,14 +340,18 @@ void Scene::StartPending() {
 }
 
 void Scene::UpdateAll() {
-  // Index loop: updates may create components, which wait for their start step.
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
+  // Index loop: updates may create components, which wait for their start step. Those whose
+  // Update turned out to be the empty one leave the list as it is walked.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < updaters_.size(); ++i) {
+    Component* c = updaters_[i];
     // live_ follows enabled-and-active exactly (OnEnable/OnDisable keep it), and spares a walk up
     // the tree for every component every frame.
     assert(c->gameObject().IsDestroyed() || !c->started_ || c->live_ == c->isActiveAndEnabled());
     if (c->started_ && c->live_ && !c->gameObject().IsDestroyed()) c->Update();
+    if (c->updates_) updaters_[kept++] = c;
   }
+  updaters_.resize(kept);
 }
 
 void Scene::Step(float deltaTime) {

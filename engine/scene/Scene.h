@@ -95,7 +95,9 @@ class Scene {
   RenderSettings renderSettings_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;  // creation order
+  std::vector<Component*> updaters_;    // the same, less those whose Update is the empty one
   std::vector<Component*> pendingStart_;
+  bool startScanDue_ = false;  // something was made or switched on since the last start step
   std::vector<Component*> pendingAwake_;
   std::vector<GameObject*> destroyQueue_;
   // Stacks of frames that calls nested in one another push and pop; they keep their room.

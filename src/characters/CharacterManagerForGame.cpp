@@ -225,10 +225,11 @@ bool CharacterManagerForGame::BotsMayStillCome() const {
   return DataManager::BaseData().BotLevelEndCreatingOffset + PlayerPosition().x < LevelManager::FinishLine();
 }
 
-// Every bot lost is replaced ahead of the player until the player nears the finish.
+// Every bot lost is replaced ahead of the player until the player nears the finish, and while
+// the level plays: a won or lost level's field takes no new dice.
 void CharacterManagerForGame::KillCharacter(int characterId) {
   CharacterManager::KillCharacter(characterId);
-  if (characterId != _defaultPlayerId() && BotsMayStillCome()) CreateBot(Payload(true));
+  if (characterId != _defaultPlayerId() && BotsMayStillCome() && !gamePaused()) CreateBot(Payload(true));
 }
 
 // A controller made in the frame its bot dies has not yet heard Character.Remove, and never will:

@@ -121,6 +121,20 @@ TEST_F(CharacterManagerForGameTest, AKilledBotIsReplacedButOneAtTheFinishIsNot) 
   EXPECT_EQ(Bots(), 0);
 }
 
+// After a win or a loss the field stands still: a bot that leaves it (fell behind the window on
+// the lose screen) takes no new die onto a table.
+TEST_F(CharacterManagerForGameTest, ABotLostOnceTheLevelIsOverIsNotReplaced) {
+  Checkerboard(60, 40);
+  GEMP::Emit(EventType::CharacterManager::CreatePlayer);
+  Move(PlayerId(), Position::Right);
+  Settle();
+  ASSERT_EQ(Bots(), 1);
+  GEMP::Emit(EventType::Game::Pause);
+  GEMP::Emit(EventType::Game::PlayerLose);
+  GEMP::Emit(EventType::CharacterManager::RemoveCharacter, std::prev(CharacterManager::_characters().end())->first);
+  EXPECT_EQ(Bots(), 0);
+}
+
 TEST_F(CharacterManagerForGameTest, ABotsControllerIsSetUpAndGoesWithItsBotEvenInItsFirstFrame) {
   scene.resources().AddTemplate("BotInput", engine::Template{"BotInput", [](engine::GameObject& root) {
                                   root.AddComponent<FakeController>();
