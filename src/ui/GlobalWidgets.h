@@ -1,9 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
-
-#include "ui/ScreenWidgets.h"
 
 namespace engine {
 class Animator;
@@ -42,5 +39,4 @@ struct GlobalWidgets {
     visit("EndLevelAnimator", self.EndLevelAnimator);
     visit("FocusFrame", self.FocusFrame);
   }
-  std::vector<std::string_view> MissingWidgets() const { return MissingWidgetsOf(*this); }
 };

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
-
-#include "ui/ScreenWidgets.h"
 
 namespace engine {
 class Animation;
@@ -36,5 +33,4 @@ struct HudWidgets {
     visit("BonusLevelAnimation", self.BonusLevelAnimation);
     visit("BonusLevelTextObject", self.BonusLevelTextObject);
   }
-  std::vector<std::string_view> MissingWidgets() const { return MissingWidgetsOf(*this); }
 };

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
-
-#include "ui/ScreenWidgets.h"
 
 namespace engine {
 class Button;
@@ -56,5 +53,4 @@ struct LocationMenuWidgets {
     visit("LocationAchievementProgressText", self.LocationAchievementProgressText);
     visit("NewLocationNotificationInMenu", self.NewLocationNotificationInMenu);
   }
-  std::vector<std::string_view> MissingWidgets() const { return MissingWidgetsOf(*this); }
 };

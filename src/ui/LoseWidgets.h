@@ -1,9 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
-
-#include "ui/ScreenWidgets.h"
 
 namespace engine {
 class Button;
@@ -37,5 +34,4 @@ struct LoseWidgets {
     visit("TryAgainButton", self.TryAgainButton);
     visit("TryAgainButtonWithoutADs", self.TryAgainButtonWithoutADs);
   }
-  std::vector<std::string_view> MissingWidgets() const { return MissingWidgetsOf(*this); }
 };

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
-
-#include "ui/ScreenWidgets.h"
 
 namespace engine {
 class Button;
@@ -31,5 +28,4 @@ struct NewLocationPopupWidgets {
     visit("SelectNewLocationbutton", self.SelectNewLocationbutton);
     visit("NewAchivementParticleSelector", self.NewAchivementParticleSelector);
   }
-  std::vector<std::string_view> MissingWidgets() const { return MissingWidgetsOf(*this); }
 };

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
-
-#include "ui/ScreenWidgets.h"
 
 namespace engine {
 class Button;
@@ -28,5 +25,4 @@ struct PausePanelWidgets {
     visit("RestartLevelButton", self.RestartLevelButton);
     visit("PauseSettingsButton", self.PauseSettingsButton);
   }
-  std::vector<std::string_view> MissingWidgets() const { return MissingWidgetsOf(*this); }
 };

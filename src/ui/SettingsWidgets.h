@@ -1,9 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
-
-#include "ui/ScreenWidgets.h"
 
 namespace engine {
 class Button;
@@ -34,5 +31,4 @@ struct SettingsWidgets {
     visit("VibrationButtonDisableLine", self.VibrationButtonDisableLine);
     visit("SettingsCloseButton", self.SettingsCloseButton);
   }
-  std::vector<std::string_view> MissingWidgets() const { return MissingWidgetsOf(*this); }
 };

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
-
-#include "ui/ScreenWidgets.h"
 
 namespace engine {
 class Animation;
@@ -29,5 +26,4 @@ struct TitleWidgets {
     visit("LoadingBar", self.LoadingBar);
     visit("TitleAnimation", self.TitleAnimation);
   }
-  std::vector<std::string_view> MissingWidgets() const { return MissingWidgetsOf(*this); }
 };

@@ -4,8 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/ScreenWidgets.h"
-
 namespace engine {
 class Button;
 class GameObject;
@@ -45,5 +43,4 @@ struct TutorialPanelWidgets {
     visit("TutorialOkText", self.TutorialOkText);
     visit("TableTutorialImage", self.TableTutorialImage);
   }
-  std::vector<std::string_view> MissingWidgets() const { return MissingWidgetsOf(*this); }
 };

@@ -137,12 +137,13 @@ void UserInterfaceManager::Start() {
 void UserInterfaceManager::CheckWidgets() {
   WidgetStandIns standIns(gameObject());
   const auto check = [&standIns](auto& screen) {
-    for (const std::string_view name : screen.MissingWidgets()) {
-      LogSystem::Log(fmt::format("Interface: the {0} screen has no {1}", screen.kScreen, name),
-                     LogSystem::LogImportance::veryImportant, LogSystem::NotificationType::Error);
-    }
     using Screen = std::remove_reference_t<decltype(screen)>;
-    Screen::ForEachWidget(screen, [&standIns](std::string_view name, auto& widget) { standIns.Fill(name, widget); });
+    Screen::ForEachWidget(screen, [&standIns](std::string_view name, auto& widget) {
+      if (widget) return;
+      LogSystem::Log(fmt::format("Interface: the {0} screen has no {1}", Screen::kScreen, name),
+                     LogSystem::LogImportance::veryImportant, LogSystem::NotificationType::Error);
+      standIns.Fill(name, widget);
+    });
   };
   check(Global);
   check(Title);

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
-
-#include "ui/ScreenWidgets.h"
 
 namespace engine {
 class Animation;
@@ -65,5 +62,4 @@ struct WinWidgets {
     visit("WinDiceObject", self.WinDiceObject);
     visit("WinDiceTextObject", self.WinDiceTextObject);
   }
-  std::vector<std::string_view> MissingWidgets() const { return MissingWidgetsOf(*this); }
 };
